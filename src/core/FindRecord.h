@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+// Attribute bits of a file, as the game's platform numbers them.
+enum FileAttribute : std::uint32_t {
+    ReadOnly = 0x01,
+    Hidden = 0x02,
+    System = 0x04,
+    VolumeLabel = 0x08,
+    Directory = 0x10,
+    Archive = 0x20,
+};
+
+// One file as a folder search reports it.
+struct FindRecord {
+    std::string name;
+    std::uint64_t size = 0;
+    std::int64_t writeTime = 0; // seconds since 1970
+    std::uint32_t attributes = 0;
+};
+
+} // namespace rules

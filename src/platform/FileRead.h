@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct FileReadResult {
+    enum class Status { Ok, OpenFailed, ReadFailed };
+    Status status = Status::Ok;
+    std::string bytes;
+    std::string error; // the platform's own text, for a read that failed
+};
+
+// Reads the whole file, without keeping other processes from reading or
+// writing it meanwhile.
+FileReadResult readWholeFile(const std::string& name);
+
+} // namespace platform

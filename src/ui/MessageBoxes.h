@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The program's three modal boxes, each with a single OK button that the
+// caller waits for. Once the program has been asked to end, a box closes
+// again as soon as it opens, so the user meets only the box that ended it.
+class MessageBoxes {
+public:
+    enum class Kind {
+        Error,   // caption "Error", error symbol
+        Warning, // caption "Warning", warning symbol
+        Plain,   // caption the application title, no symbol
+    };
+
+    virtual ~MessageBoxes() = default;
+
+    void show(Kind kind, const QString& text);
+    void error(const QString& text) { show(Kind::Error, text); }
+    void warning(const QString& text) { show(Kind::Warning, text); }
+    void plain(const QString& text) { show(Kind::Plain, text); }
+
+    void dismissFromNowOn() { m_dismissing = true; }
+    bool dismissing() const { return m_dismissing; }
+
+protected:
+    // Shows the box and returns when the user has pressed OK.
+    virtual void present(Kind kind, const QString& text) = 0;
+
+private:
+    bool m_dismissing = false;
+};
