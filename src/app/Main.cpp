@@ -30,6 +30,21 @@ QString exitNotice(const char* reason)
            + QStringLiteral(" will now exit.");
 }
 
+// Label positions as the layout gives them, and where each must end: Label1
+// before the name box, Label2 inside the window. A font wider than the one
+// the layout was drawn for moves a label left rather than under the box.
+constexpr int Label1Left = 44;
+constexpr int Label2Left = 28;
+constexpr int ClientWidth = 270;
+constexpr int ClientHeight = 112;
+
+void placeLabel(QLabel* label, const QString& caption, int designLeft, int rightLimit)
+{
+    label->setText(caption);
+    label->adjustSize();
+    label->move(std::max(0, std::min(designLeft, rightLimit - label->width())), label->y());
+}
+
 QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)
 {
     auto* button = new QPushButton(caption, parent);
@@ -49,19 +64,19 @@ TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
     setFont(classicFont());
 
     auto* client = new QWidget(this);
-    client->setFixedSize(270, 112);
+    client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
-
-    Label2 = new QLabel(client);
-    Label2->move(28, 16);
-    setCaption(Label2, CurrentFolderCaption + QStringLiteral("SH3"));
-    Label1 = new QLabel(client);
-    Label1->move(44, 43);
-    setCaption(Label1, QStringLiteral("New save folder: My Documents\\"));
 
     edtFN = new QLineEdit(client);
     edtFN->setGeometry(202, 41, 40, 21);
     edtFN->setMaxLength(3);
+
+    Label2 = new QLabel(client);
+    Label2->move(Label2Left, 16);
+    setCurrentFolderCaption(CurrentFolderCaption + QStringLiteral("SH3"));
+    Label1 = new QLabel(client);
+    Label1->move(Label1Left, 43);
+    placeLabel(Label1, QStringLiteral("New save folder: My Documents\\"), Label1Left, edtFN->x());
 
     btnSave = makeButton(QStringLiteral("Save"), client, 8, 80);
     btnSave->setEnabled(false);
@@ -126,7 +141,7 @@ void TfrmMain::FormActivate()
         // back: nothing here may be changed.
         if (!rules::holdsNameField(m_fileImage)) {
             edtFN->setEnabled(false);
-            setCaption(Label2, QStringLiteral("FileManager.dll cannot be changed."));
+            setCurrentFolderCaption(QStringLiteral("FileManager.dll cannot be changed."));
             Label2->setToolTip(QStringLiteral(
                 "FileManager.dll could not be read, or is too short to hold the save-folder name.\n"
                 "Restore the game's own FileManager.dll, then start Bunkwick again."));
@@ -182,14 +197,13 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
     // The field is always read from the image this window holds.
     const std::string name = rules::readNameField(m_fileImage);
     edtFN->setText(fromCp1252(name));
-    setCaption(Label2, CurrentFolderCaption + fromCp1252(name));
+    setCurrentFolderCaption(CurrentFolderCaption + fromCp1252(name));
     return name;
 }
 
-void TfrmMain::setCaption(QLabel* label, const QString& caption)
+void TfrmMain::setCurrentFolderCaption(const QString& caption)
 {
-    label->setText(caption);
-    label->adjustSize();
+    placeLabel(Label2, caption, Label2Left, ClientWidth);
 }
 
 void TfrmMain::btnCancelClick()

@@ -42,9 +42,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+public:
+    // Runs once, when the window first shows: the game check, the library
+    // check and the load.
+    void FormActivate();
+
 private:
     void FormCreate();
-    void FormActivate();
     void btnCancelClick();
     void mnuExitClick();
 
@@ -54,7 +58,7 @@ private:
 
     std::string LoadFile(const std::string& name);
     std::string ShowCurrentName(const std::string& data);
-    void setCaption(QLabel* label, const QString& caption);
+    void setCurrentFolderCaption(const QString& caption);
 
     MainServices m_services;
     MessageBoxes& m_boxes;
