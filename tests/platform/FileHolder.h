@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <memory>
+#include <string>
+
+// Another process that keeps a file open, or only mapped, until released:
+// the way a running game holds its library.
+class FileHolder {
+public:
+    enum class Hold { Reading, Writing, Mapped };
+
+    FileHolder(const std::string& path, Hold how);
+    ~FileHolder();
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+
+    // True once the other process has the file.
+    bool holding() const { return m_holding; }
+    // Has the other process let go of the file and end.
+    void release();
+
+private:
+    std::unique_ptr<ChildProcess> m_child;
+    int m_releaseWrite = -1;
+    bool m_holding = false;
+};

@@ -1,0 +1,105 @@
+#include "FaultySystemCalls.h"
+#include "LibraryFolderTest.h"
+#include "ReplaceFileContents.h"
+#include "WriteLease.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using platform::replaceFileContents;
+using Status = platform::FileWriteResult::Status;
+
+enum class Left { OldFile, NewFile };
+
+struct FaultCase {
+    const char* name;
+    std::function<void(FaultySystemCalls&)> arrange;
+    Status expected;
+    Left left;
+    int reason; // the error whose text the detail carries, for a failure
+};
+
+class InjectedFault : public LibraryFolderTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// True when no descriptor of the file is open anywhere: a write lease can be
+// had only then.
+bool openNowhere(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool alone = ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    ::close(fd);
+    return alone;
+}
+
+TEST_P(InjectedFault, LeavesOneWholeFileAndNothingElse)
+{
+    const FaultCase& c = GetParam();
+    folder.write(library, oldImage, 0640);
+    struct sigaction signalBefore {};
+    ASSERT_EQ(::sigaction(platform::WriteLease::breakSignal(), nullptr, &signalBefore), 0);
+    FaultySystemCalls calls;
+    c.arrange(calls);
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+
+    EXPECT_EQ(result.status, c.expected) << result.detail;
+    if (c.expected == Status::Failed) {
+        EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
+    }
+    EXPECT_EQ(folder.read(library), c.left == Left::OldFile ? oldImage : newImage);
+    EXPECT_EQ(modeOf(library), 0640u);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
+    EXPECT_TRUE(openNowhere(libraryPath()));
+    struct sigaction signalAfter {};
+    ASSERT_EQ(::sigaction(platform::WriteLease::breakSignal(), nullptr, &signalAfter), 0);
+    EXPECT_EQ(signalAfter.sa_handler, signalBefore.sa_handler);
+}
+
+FaultCase failing(const char* name, Step step, int error, Left left = Left::OldFile)
+{
+    return {name, [=](FaultySystemCalls& calls) { calls.failAt(step, error); }, Status::Failed, left,
+            error};
+}
+
+FaultCase coping(const char* name, std::function<void(FaultySystemCalls&)> arrange)
+{
+    return {name, std::move(arrange), Status::Ok, Left::NewFile, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InjectedFault,
+    ::testing::Values(
+        failing("OpenFileRefused", Step::OpenFile, EACCES),
+        failing("FileNotWritable", Step::CheckWritable, EROFS),
+        failing("LeaseRefusedForAnotherReason", Step::TakeLease, ENOLCK),
+        failing("ReadFails", Step::ReadFile, EIO),
+        failing("CopyCannotBeCreated", Step::CreateCopy, EACCES),
+        failing("WriteFails", Step::WriteCopy, EIO),
+        coping("ShortWritesOnly", [](FaultySystemCalls& calls) { calls.limitWritesTo(777); }),
+        FaultCase{"DiskFillsAfterShortWrites",
+                  [](FaultySystemCalls& calls) {
+                      calls.limitWritesTo(4096);
+                      calls.failAt(Step::WriteCopy, ENOSPC, 3);
+                  },
+                  Status::Failed, Left::OldFile, ENOSPC},
+        coping("WriteInterrupted", [](FaultySystemCalls& calls) { calls.failAt(Step::WriteCopy, EINTR); }),
+        coping("ReadInterrupted", [](FaultySystemCalls& calls) { calls.failAt(Step::ReadFile, EINTR); }),
+        coping("OwnerRefused", [](FaultySystemCalls& calls) { calls.failAt(Step::ChangeOwner, EPERM); }),
+        failing("ModeRefused", Step::ChangeMode, EPERM),
+        failing("FlushFails", Step::FlushCopy, EIO),
+        failing("RenameRefused", Step::Rename, EBUSY),
+        coping("CopyNameTaken", [](FaultySystemCalls& calls) { calls.failAt(Step::CreateCopy, EEXIST); }),
+        // The rename has happened: the new file is what every program sees,
+        // but it may not survive a crash, which the user is told.
+        failing("FolderFlushFails", Step::FlushFolder, EIO, Left::NewFile)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

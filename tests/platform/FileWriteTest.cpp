@@ -1,0 +1,200 @@
+#include "CurrentFolder.h"
+#include "LibraryFolderTest.h"
+#include "Unprivileged.h"
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+using platform::replaceFileContents;
+
+class Replacing : public LibraryFolderTest {};
+
+struct ReplacementCase {
+    const char* name;
+    mode_t mode;
+    std::size_t oldSize;
+    std::size_t newSize;
+};
+
+class Replacement : public LibraryFolderTest, public ::testing::WithParamInterface<ReplacementCase> {};
+
+// Addressed by its bare name from the current folder, as the program does.
+TEST_P(Replacement, LeavesExactlyTheNewBytesWithThePermissionBitsKept)
+{
+    const ReplacementCase& c = GetParam();
+    oldImage = madeUpBytes(c.oldSize, 1);
+    newImage = madeUpBytes(c.newSize, 2);
+    folder.write(library, oldImage, c.mode);
+    const std::string startFolder = platform::currentFolder();
+    ASSERT_TRUE(platform::setCurrentFolder(folder.path()));
+
+    const platform::FileWriteResult result = replaceFileContents(library, newImage, oldImage);
+
+    platform::setCurrentFolder(startFolder);
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(modeOf(library), c.mode);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Replacement,
+                         ::testing::Values(ReplacementCase{"SameSize", 0644, 40000, 40000},
+                                           ReplacementCase{"Shorter", 0600, 40000, 38523},
+                                           ReplacementCase{"Longer", 0640, 38523, 50000},
+                                           ReplacementCase{"Executable", 0755, 40000, 40000},
+                                           ReplacementCase{"SetUserBit", 04750, 40000, 40000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "only root can make a file that belongs to someone else";
+    folder.write(library, oldImage);
+    giveToOrdinaryUser(libraryPath());
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+
+    ASSERT_EQ(result.status, Status::Ok) << result.detail;
+    struct stat info {};
+    ASSERT_EQ(::stat(libraryPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ordinaryUser);
+    EXPECT_EQ(info.st_gid, ordinaryGroup);
+}
+
+// A save that failed after the new bytes were in place is repeated with the
+// same expectation; it must not be taken for someone else's change.
+TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
+{
+    folder.write(library, newImage, 0640);
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(modeOf(library), 0640u);
+    EXPECT_TRUE(copiesLeft().empty());
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<std::string(std::string)> change;
+};
+
+class ChangedOnDisk : public LibraryFolderTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedOnDisk, WritesNothing)
+{
+    const std::string changed = GetParam().change(oldImage);
+    folder.write(library, changed);
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+
+    EXPECT_EQ(result.status, Status::ChangedOnDisk);
+    EXPECT_FALSE(result.detail.empty());
+    EXPECT_EQ(folder.read(library), changed);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
+                         ::testing::Values(ChangeCase{"OneByteInTheField",
+                                                      [](std::string image) {
+                                                          image[38520] ^= 0x20;
+                                                          return image;
+                                                      }},
+                                           ChangeCase{"LastByte",
+                                                      [](std::string image) {
+                                                          image.back() ^= 1;
+                                                          return image;
+                                                      }},
+                                           ChangeCase{"GrewByOneByte", [](std::string image) { return image + '\0'; }},
+                                           ChangeCase{"ShrankByOneByte",
+                                                      [](std::string image) {
+                                                          image.pop_back();
+                                                          return image;
+                                                      }},
+                                           ChangeCase{"Emptied", [](const std::string&) { return std::string(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MissingCase {
+    const char* name;
+    std::function<void(const TemporaryFolder&)> arrange;
+};
+
+class NoFileToReplace : public LibraryFolderTest, public ::testing::WithParamInterface<MissingCase> {};
+
+// The library must exist: nothing is created in its place.
+TEST_P(NoFileToReplace, FailsAndCreatesNothing)
+{
+    GetParam().arrange(folder);
+    const std::vector<std::string> before = folder.entries();
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+
+    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_FALSE(result.detail.empty());
+    EXPECT_EQ(folder.entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoFileToReplace,
+    ::testing::Values(MissingCase{"Missing", [](const TemporaryFolder&) {}},
+                      MissingCase{"DanglingLink",
+                                  [](const TemporaryFolder& f) {
+                                      std::filesystem::create_symlink("gone.dll", f.at("FileManager.dll"));
+                                  }},
+                      MissingCase{"Folder", [](const TemporaryFolder& f) { f.makeFolder("FileManager.dll"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Link {
+    const char* at;
+    const char* to;
+};
+
+struct LinkCase {
+    const char* name;
+    const char* libraryName;          // relative to the temporary folder
+    std::vector<Link> links;          // made in this order
+    const char* target;               // the file at the end of the links
+};
+
+class SymbolicLink : public LibraryFolderTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SymbolicLink, IsWrittenThroughAndStaysALink)
+{
+    const LinkCase& c = GetParam();
+    folder.makeFolder("game");
+    folder.makeFolder("elsewhere");
+    folder.write(c.target, oldImage, 0640);
+    for (const Link& link : c.links)
+        std::filesystem::create_symlink(link.to, folder.at(link.at));
+
+    const platform::FileWriteResult result = replaceFileContents(folder.at(c.libraryName), newImage, oldImage);
+
+    ASSERT_EQ(result.status, Status::Ok) << result.detail;
+    for (const Link& link : c.links) {
+        ASSERT_TRUE(std::filesystem::is_symlink(folder.at(link.at))) << link.at;
+        EXPECT_EQ(std::filesystem::read_symlink(folder.at(link.at)).string(), link.to);
+    }
+    EXPECT_EQ(folder.read(c.target), newImage);
+    EXPECT_EQ(modeOf(c.target), 0640u);
+    for (const char* place : {"", "game", "elsewhere"})
+        EXPECT_TRUE(copiesLeft(place).empty()) << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymbolicLink,
+    ::testing::Values(LinkCase{"BesideTheFile", "FileManager.dll", {{"FileManager.dll", "real.dll"}}, "real.dll"},
+                      LinkCase{"IntoAnotherFolder",
+                               "game/FileManager.dll",
+                               {{"game/FileManager.dll", "../elsewhere/lib.dll"}},
+                               "elsewhere/lib.dll"},
+                      LinkCase{"ChainOfLinks",
+                               "game/FileManager.dll",
+                               {{"game/hop.dll", "../elsewhere/lib.dll"}, {"game/FileManager.dll", "hop.dll"}},
+                               "elsewhere/lib.dll"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "TemporaryFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <sys/stat.h>
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "bunkwick-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder could be made");
+    m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string TemporaryFolder::at(std::string_view name) const
+{
+    return name.empty() ? m_path : m_path + "/" + std::string(name);
+}
+
+void TemporaryFolder::makeFolder(std::string_view name) const
+{
+    std::filesystem::create_directories(at(name));
+}
+
+void TemporaryFolder::write(std::string_view name, std::string_view bytes, mode_t mode) const
+{
+    std::ofstream out(at(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out || ::chmod(at(name).c_str(), mode) != 0)
+        throw std::runtime_error("could not write " + at(name));
+}
+
+std::string TemporaryFolder::read(std::string_view name) const
+{
+    std::ifstream in(at(name), std::ios::binary);
+    if (!in)
+        throw std::runtime_error("could not read " + at(name));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> TemporaryFolder::entries(std::string_view folder) const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(at(folder)))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}

@@ -1,0 +1,68 @@
+#include "Unprivileged.h"
+
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+bool becomeOrdinaryUser()
+{
+    if (!runningAsRoot())
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(ordinaryGroup) == 0 && ::setuid(ordinaryUser) == 0;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+} // namespace
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void giveToOrdinaryUser(const std::string& path)
+{
+    if (runningAsRoot() && ::lchown(path.c_str(), ordinaryUser, ordinaryGroup) != 0)
+        throw std::runtime_error("could not give " + path + " to the ordinary user");
+}
+
+std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string& path, std::string_view bytes,
+                                                               std::string_view expectedOnDisk)
+{
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
+        return std::nullopt;
+    // The answer goes back as the status's number followed by the detail.
+    ChildProcess child([&] {
+        ::close(answer[0]);
+        if (!becomeOrdinaryUser())
+            return 1;
+        const platform::FileWriteResult result = platform::replaceFileContents(path, bytes, expectedOnDisk);
+        const char status = static_cast<char>(result.status);
+        return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail) ? 0 : 1;
+    });
+    ::close(answer[1]);
+    std::string reply;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(got));
+    ::close(answer[0]);
+    const ChildProcess::Ending ending = child.wait();
+    if (!ending.exited || ending.code != 0 || reply.empty())
+        return std::nullopt;
+    return platform::FileWriteResult{static_cast<platform::FileWriteResult::Status>(reply[0]), reply.substr(1)};
+}
