@@ -4,9 +4,11 @@
 #include "ClassGetFileInfo.h"
 #include "ClassicFont.h"
 #include "Cp1252Text.h"
+#include "EntryRule.h"
 #include "GameTitle.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
+#include "Trimming.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 namespace {
 
 const std::string LibraryName = "FileManager.dll";
+const std::string ReadmeName = "ReadMe.htm";
 const QString CurrentFolderCaption = QStringLiteral("Current save folder: My Documents\\");
 
 QString exitNotice(const char* reason)
@@ -92,6 +95,9 @@ TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
     mnuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
 
+    connect(edtFN, &QLineEdit::textChanged, this, &TfrmMain::edtFNChange);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
+    connect(btnReadme, &QPushButton::clicked, this, &TfrmMain::btnReadmeClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
     connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
 
@@ -135,6 +141,7 @@ void TfrmMain::FormActivate()
     }
     if (FileExistsHere(LibraryName)) {
         m_fileImage = LoadFile(LibraryName);
+        m_onDisk = m_fileImage;
         m_currentName = ShowCurrentName(m_fileImage);
         btnSave->setEnabled(false);
         // What was read is not the whole library, so it must never be written
@@ -192,6 +199,31 @@ std::string TfrmMain::LoadFile(const std::string& name)
     return {};
 }
 
+bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
+{
+    const platform::FileWriteResult written = m_services.writeFile(name, data, m_onDisk);
+    const QString file = QString::fromStdString(name);
+    const QString reason = QString::fromStdString(written.detail);
+    switch (written.status) {
+    case platform::FileWriteResult::Status::Ok:
+        m_onDisk = data;
+        return true;
+    case platform::FileWriteResult::Status::ChangedOnDisk:
+        m_boxes.error(file + QStringLiteral(" changed on disk since Bunkwick read it, so nothing was written."),
+                      QStringLiteral("Another program has changed it meanwhile. Close Bunkwick and start it "
+                                     "again to see the name that is stored now, then change it there."));
+        return false;
+    case platform::FileWriteResult::Status::Failed:
+        break;
+    }
+    m_boxes.error(file + QStringLiteral(" could not be written."),
+                  QStringLiteral("The library on disk is unchanged. Close the game and any program that has the "
+                                 "file open, make sure the game's folder can be written and has free space, "
+                                 "then press Save again.")
+                      + (reason.isEmpty() ? QString() : QStringLiteral("\n\n(") + reason + QStringLiteral(")")));
+    return false;
+}
+
 std::string TfrmMain::ShowCurrentName(const std::string&)
 {
     // The field is always read from the image this window holds.
@@ -204,6 +236,55 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 void TfrmMain::setCurrentFolderCaption(const QString& caption)
 {
     placeLabel(Label2, caption, Label2Left, ClientWidth);
+}
+
+void TfrmMain::edtFNChange()
+{
+    const std::optional<std::string> text = toCp1252(edtFN->text());
+    if (!text) {
+        refuseEntry(QStringLiteral("A folder name can hold only characters of the Western European (Windows-1252) "
+                                   "character set, which the game stores. Type the name again without the "
+                                   "others."));
+        return;
+    }
+    const rules::EntryCheck check = rules::checkEntry(*text, m_currentName);
+    // Every forbidden character is warned of on its own, also after the box
+    // has been emptied for the first.
+    for (std::size_t i = 0; i < check.forbiddenCount; ++i)
+        refuseEntry(QStringLiteral("A folder name cannot contain any of the following characters: \\/:*?<>|"));
+    btnSave->setEnabled(check.saveEnabled);
+}
+
+void TfrmMain::refuseEntry(const QString& warning)
+{
+    m_boxes.warning(warning);
+    edtFN->clear();
+    edtFN->setFocus();
+}
+
+void TfrmMain::btnSaveClick()
+{
+    const std::string name = rules::trimRight(toCp1252(edtFN->text()).value_or(std::string()));
+    // Save is offered only for a name of one to three characters in an image
+    // that holds the whole field; anything else must never reach the disk.
+    if (name.empty() || name.size() > rules::NameFieldWidth || !rules::holdsNameField(m_fileImage))
+        return;
+    m_fileImage = rules::patchNameField(std::move(m_fileImage), name);
+    if (SaveFile(m_fileImage, LibraryName)) {
+        m_currentName = ShowCurrentName(m_fileImage);
+        btnSave->setEnabled(false);
+    }
+}
+
+void TfrmMain::btnReadmeClick()
+{
+    TGetFileInfo files;
+    files.SetFolder(".");
+    if (files.IndexOfFile(ReadmeName) == -1) {
+        m_boxes.warning(QString::fromStdString(ReadmeName) + QStringLiteral(" not found."));
+        return;
+    }
+    m_services.openDocument("./" + ReadmeName);
 }
 
 void TfrmMain::btnCancelClick()

@@ -49,20 +49,28 @@ public:
 
 private:
     void FormCreate();
+    void btnSaveClick();
+    void btnReadmeClick();
     void btnCancelClick();
     void mnuExitClick();
+    void edtFNChange();
 
     bool IsGameRunning();
     bool EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList);
     bool FileExistsHere(const std::string& name) const;
 
     std::string LoadFile(const std::string& name);
+    bool SaveFile(const std::string& data, const std::string& name);
     std::string ShowCurrentName(const std::string& data);
+    void refuseEntry(const QString& warning);
     void setCurrentFolderCaption(const QString& caption);
 
     MainServices m_services;
     MessageBoxes& m_boxes;
     std::string m_fileImage;
     std::string m_currentName;
+    // The library as it is on disk, as last read or written: a Save that
+    // finds anything else there would undo another program's change.
+    std::string m_onDisk;
     bool m_activated = false;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DesktopOpen.h"
 #include "FileRead.h"
+#include "FileWrite.h"
 #include "WindowTitles.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the main window asks of the system. The program uses the platform's
@@ -12,4 +15,7 @@
 struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
+    std::function<platform::FileWriteResult(const std::string&, std::string_view, std::string_view)> writeFile =
+        platform::replaceFileContents;
+    std::function<void(const std::string&)> openDocument = openWithDesktop;
 };

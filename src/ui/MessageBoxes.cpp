@@ -1,7 +1,7 @@
 #include "MessageBoxes.h"
 
-void MessageBoxes::show(Kind kind, const QString& text)
+void MessageBoxes::show(Kind kind, const QString& text, const QString& detail)
 {
     if (!m_dismissing)
-        present(kind, text);
+        present(kind, text, detail);
 }

@@ -15,9 +15,11 @@ public:
 
     virtual ~MessageBoxes() = default;
 
-    void show(Kind kind, const QString& text);
-    void error(const QString& text) { show(Kind::Error, text); }
-    void warning(const QString& text) { show(Kind::Warning, text); }
+    // The detail, where there is one, says under the text why it happened
+    // and what the user can do.
+    void show(Kind kind, const QString& text, const QString& detail = {});
+    void error(const QString& text, const QString& detail = {}) { show(Kind::Error, text, detail); }
+    void warning(const QString& text, const QString& detail = {}) { show(Kind::Warning, text, detail); }
     void plain(const QString& text) { show(Kind::Plain, text); }
 
     void dismissFromNowOn() { m_dismissing = true; }
@@ -25,7 +27,7 @@ public:
 
 protected:
     // Shows the box and returns when the user has pressed OK.
-    virtual void present(Kind kind, const QString& text) = 0;
+    virtual void present(Kind kind, const QString& text, const QString& detail) = 0;
 
 private:
     bool m_dismissing = false;

@@ -19,7 +19,7 @@ QString QtMessageBoxes::caption(Kind kind)
     return QString::fromLatin1(ApplicationTitle);
 }
 
-void QtMessageBoxes::present(Kind kind, const QString& text)
+void QtMessageBoxes::present(Kind kind, const QString& text, const QString& detail)
 {
     const QMessageBox::Icon icon = kind == Kind::Error     ? QMessageBox::Critical
                                    : kind == Kind::Warning ? QMessageBox::Warning
@@ -28,6 +28,7 @@ void QtMessageBoxes::present(Kind kind, const QString& text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, caption(kind), shown, QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(detail);
     box.setFont(classicFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

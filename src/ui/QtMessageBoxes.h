@@ -10,5 +10,5 @@ public:
     static QString caption(Kind kind);
 
 protected:
-    void present(Kind kind, const QString& text) override;
+    void present(Kind kind, const QString& text, const QString& detail) override;
 };

@@ -12,6 +12,7 @@ public:
     struct Box {
         Kind kind;
         QString text;
+        QString detail;
     };
 
     std::vector<Box> met;
@@ -19,9 +20,9 @@ public:
     std::function<void(const Box&)> whileShown;
 
 protected:
-    void present(Kind kind, const QString& text) override
+    void present(Kind kind, const QString& text, const QString& detail) override
     {
-        met.push_back({kind, text});
+        met.push_back({kind, text, detail});
         if (whileShown)
             whileShown(met.back());
     }
