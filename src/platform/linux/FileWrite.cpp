@@ -116,7 +116,7 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     if (lease.state() == WriteLease::State::Refused) {
         if (lease.error() == EAGAIN)
             return {Status::Failed, "The file is in use by another program."};
-        return failed("The file could not be had for this program alone", lease.error());
+        return failed("The file could not be reserved for this program", lease.error());
     }
     const std::optional<std::string> onDisk = readToEnd(system, file.get(), static_cast<std::size_t>(old.st_size));
     if (!onDisk)
@@ -148,6 +148,9 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
         return {Status::ChangedOnDisk, "Another program replaced the file while it was being written."};
     if (!copy.renameOver(location->name))
         return failed("The new copy could not be put in its place", copy.error());
+    // Every program sees the new content now, but the rename may not outlast
+    // a power cut. The user is told; a second save finds the new bytes and
+    // writes them again.
     if (system.fsync(folder.get()) != 0)
         return failed("The new content is in place, but its folder could not be flushed to disk", errno);
     return {};

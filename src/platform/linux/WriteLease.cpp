@@ -31,6 +31,9 @@ WriteLease::WriteLease(SystemCalls& system, int fd) : m_quiet(breakSignal()), m_
         m_state = State::Unavailable;
 }
 
+// Released here rather than by closing the file later: the signal goes back
+// to its old handling as this object goes, and a break after that would end
+// the program.
 WriteLease::~WriteLease()
 {
     if (m_state == State::Held)
