@@ -4,7 +4,7 @@
 #include "LibraryImage.h"
 #include "NameField.h"
 #include "RecordingMessageBoxes.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,7 +45,7 @@ struct FakeWriter {
 
 class MainWindowEditing : public testing::Test {
 protected:
-    TempFolder folder;
+    TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
     RecordingMessageBoxes boxes;
     FakeWriter writer;
@@ -283,7 +283,7 @@ namespace {
 // The window with the real disk underneath.
 class MainWindowOnDisk : public testing::Test {
 protected:
-    TempFolder folder;
+    TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
     RecordingMessageBoxes boxes;
     std::unique_ptr<TfrmMain> window;
@@ -314,7 +314,7 @@ TEST_F(MainWindowOnDisk, ALibraryHeldOpenIsWrittenOnlyOnceItIsReleased)
     TfrmMain& w = start();
     w.edtFN->setText("NEW");
     {
-        std::ifstream holder(folder.pathOf("FileManager.dll"));
+        std::ifstream holder(folder.at("FileManager.dll"));
         ASSERT_TRUE(holder.is_open());
         w.btnSave->click();
     }

@@ -3,7 +3,7 @@
 #include "CurrentFolderGuard.h"
 #include "LibraryImage.h"
 #include "RecordingMessageBoxes.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@ const QString GameNotice =
 
 class MainWindowStartUp : public testing::Test {
 protected:
-    TempFolder folder;
+    TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
     RecordingMessageBoxes boxes;
     MainServices services;

@@ -1,7 +1,7 @@
 #include "ClassGetFileInfo.h"
 
 #include "CurrentFolderGuard.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 class GetFileInfo : public testing::Test {
 protected:
-    TempFolder folder;
+    TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
 
     int indexHere(const std::string& name)
@@ -45,7 +45,7 @@ TEST_F(GetFileInfo, SkipsFoldersAndHiddenFiles)
 TEST_F(GetFileInfo, ListsReadOnlyFiles)
 {
     folder.write("ReadMe.htm", "");
-    ASSERT_EQ(::chmod(folder.pathOf("ReadMe.htm").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.at("ReadMe.htm").c_str(), 0444), 0);
     TGetFileInfo files;
     files.SetFolder(".");
     const int index = files.IndexOfFile("ReadMe.htm");
@@ -81,7 +81,7 @@ TEST_F(GetFileInfo, AFolderThatCannotBeEnteredListsNothingAndStaysPut)
 {
     folder.write("FileManager.dll", "MZ");
     TGetFileInfo files;
-    files.SetFolder(folder.pathOf("missing"));
+    files.SetFolder(folder.at("missing"));
     EXPECT_TRUE(files.Files().empty());
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
 }
