@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Replacement,
                                            ReplacementCase{"Shorter", 0600, 40000, 38523},
                                            ReplacementCase{"Longer", 0640, 38523, 50000},
                                            ReplacementCase{"Executable", 0755, 40000, 40000},
-                                           ReplacementCase{"SetUserBit", 04750, 40000, 40000}),
+                                           ReplacementCase{"SetUserBit", 04750, 40000, 40000},
+                                           ReplacementCase{"Large", 0644, 1000000, 1000001}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
@@ -117,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
                                                       }},
                                            ChangeCase{"Emptied", [](const std::string&) { return std::string(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file on disk is compared piece by piece; a difference at either side
+// of a piece's edge, or in the very last byte, is seen all the same.
+TEST_F(Replacing, SeesAChangeAnywhereInALargeLibrary)
+{
+    oldImage = madeUpBytes(3 * 65536 + 1, 1);
+    for (const std::size_t at : {std::size_t{65535}, std::size_t{65536}, oldImage.size() - 1}) {
+        std::string changed = oldImage;
+        changed[at] ^= 1;
+        folder.write(library, changed);
+        EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk) << at;
+        EXPECT_EQ(folder.read(library), changed);
+    }
+    folder.write(library, oldImage + '\0');
+    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
+
+    folder.write(library, oldImage);
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+}
 
 struct MissingCase {
     const char* name;

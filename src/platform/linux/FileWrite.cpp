@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -39,27 +40,38 @@ FileWriteResult failed(std::string_view step, int error)
     return {Status::Failed, std::string(step) + ": " + std::system_category().message(error)};
 }
 
-// Reads through the descriptor that holds the lease, as opening the file once
-// more would break it. Goes on to the end rather than stopping at the size
-// seen before, so a file that grew meanwhile does not pass for the same.
-std::optional<std::string> readToEnd(SystemCalls& system, int fd, std::size_t sizeSeen)
+// What the file holds, as far as a Save is concerned.
+enum class OnDisk { Accepted, Other, Unreadable };
+
+// Whether the file holds exactly `expected` or exactly `alsoAccepted`, read
+// in pieces so that checking a large library costs no copy of it. Reads
+// through the descriptor that holds the lease, as opening the file once more
+// would break it, and always to the end: a file that grew meanwhile does not
+// pass for the same, and a failing read is told as such.
+OnDisk compareToEnd(SystemCalls& system, int fd, std::string_view expected, std::string_view alsoAccepted)
 {
-    std::string contents(sizeSeen + 1, '\0');
+    std::vector<char> piece(64 * 1024);
+    bool asExpected = true;
+    bool asAlsoAccepted = true;
     std::size_t done = 0;
+    const auto holds = [&](std::string_view whole, std::string_view read) {
+        return done <= whole.size() && whole.substr(done, read.size()) == read;
+    };
     for (;;) {
-        if (done == contents.size())
-            contents.resize(contents.size() * 2);
-        const ssize_t got = system.read(fd, contents.data() + done, contents.size() - done);
+        const ssize_t got = system.read(fd, piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::nullopt;
+            return OnDisk::Unreadable;
         if (got == 0)
             break;
-        done += static_cast<std::size_t>(got);
+        const std::string_view read(piece.data(), static_cast<std::size_t>(got));
+        asExpected = asExpected && holds(expected, read);
+        asAlsoAccepted = asAlsoAccepted && holds(alsoAccepted, read);
+        done += read.size();
     }
-    contents.resize(done);
-    return contents;
+    const bool accepted = (asExpected && done == expected.size()) || (asAlsoAccepted && done == alsoAccepted.size());
+    return accepted ? OnDisk::Accepted : OnDisk::Other;
 }
 
 // 0 once every byte is written, else the reason. A write may take fewer bytes
@@ -118,10 +130,10 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
             return {Status::Failed, "The file is in use by another program."};
         return failed("The file could not be reserved for this program", lease.error());
     }
-    const std::optional<std::string> onDisk = readToEnd(system, file.get(), static_cast<std::size_t>(old.st_size));
-    if (!onDisk)
+    const OnDisk onDisk = compareToEnd(system, file.get(), expectedOnDisk, bytes);
+    if (onDisk == OnDisk::Unreadable)
         return failed("The file could not be read", errno);
-    if (*onDisk != expectedOnDisk && *onDisk != bytes)
+    if (onDisk == OnDisk::Other)
         return {Status::ChangedOnDisk, "The file has changed on disk since it was read."};
 
     TemporaryFile copy(system, folder.get(), location->name);
