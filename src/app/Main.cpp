@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
 
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
     connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
+    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
 
     FormCreate();
 }
@@ -200,4 +201,10 @@ void TfrmMain::btnCancelClick()
 void TfrmMain::mnuExitClick()
 {
     close();
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    if (m_services.showAbout)
+        m_services.showAbout();
 }

@@ -47,6 +47,7 @@ private:
     void FormActivate();
     void btnCancelClick();
     void mnuExitClick();
+    void mnuAboutClick();
 
     bool IsGameRunning();
     bool EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList);

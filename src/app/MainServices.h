@@ -12,4 +12,6 @@
 struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
+    // Shows the About window modally; the program's entry sets it once that window exists.
+    std::function<void()> showAbout;
 };
