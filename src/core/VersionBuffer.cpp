@@ -32,8 +32,13 @@ std::optional<QueriedValue> queryVersionBuffer(std::span<char> buffer, std::stri
     const std::optional<VersionValue> value = findVersionValue(resource, path);
     if (!value)
         return std::nullopt;
-    if (!value->text)
-        return QueriedValue{value->offset, static_cast<std::uint32_t>(std::min<std::size_t>(value->length, value->size))};
+    if (!value->text) {
+        // Numbers cut short would read as other numbers; text cut short at
+        // the end of its block still reads as what it says.
+        if (value->size < value->length)
+            return std::nullopt;
+        return QueriedValue{value->offset, value->length};
+    }
 
     const std::size_t units = std::min<std::size_t>(value->length, value->size / 2);
     const std::size_t converted = resourceLength + value->offset / 2;

@@ -28,7 +28,8 @@ struct QueriedValue {
 };
 
 // The value at the path (see findVersionValue) with text converted to
-// Windows-1252. Nothing when the path leads nowhere.
+// Windows-1252. Nothing when the path leads nowhere or a value that is not
+// text lies partly outside its block.
 std::optional<QueriedValue> queryVersionBuffer(std::span<char> buffer, std::string_view path);
 
 } // namespace rules
