@@ -1,10 +1,10 @@
 #include "VersionInfo.h"
 
-#include "ByteOrder.h"
 #include "FixedFileInfo.h"
 #include "LanguageName.h"
 #include "LastError.h"
 #include "MessageBoxes.h"
+#include "VersionBlock.h"
 #include "VersionResource.h"
 
 #include <algorithm>
@@ -24,15 +24,6 @@ constexpr std::size_t languageNameBuffer = 256;
 // Longest answer of GetStringValue with its terminating zero.
 constexpr std::uint32_t longestItem = 255;
 
-std::string hexKey(std::uint32_t translation)
-{
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string key(8, '0');
-    for (std::size_t i = 0; i < key.size(); ++i)
-        key[i] = digits[(translation >> (28 - 4 * i)) & 0xF];
-    return key;
-}
-
 } // namespace
 
 TVersionInfo::TVersionInfo(MessageBoxes& boxes, std::string fileName)
@@ -44,7 +35,7 @@ TVersionInfo::TVersionInfo(MessageBoxes& boxes, std::string fileName)
         m_infoBuffer.resize(m_infoSize);
         if (platform::fileVersionInfo(m_fileName, handle, m_infoSize, m_infoBuffer.data())) {
             const std::uint32_t translation = GetTranslation();
-            m_translationKey = hexKey(translation);
+            m_translationKey = rules::stringTableKey(translation);
             m_languageName = platform::languageName(translation >> 16, languageNameBuffer);
         }
     }
@@ -75,12 +66,9 @@ bool TVersionInfo::Query(const std::string& path)
 
 std::uint32_t TVersionInfo::GetTranslation()
 {
-    if (!Query("\\VarFileInfo\\Translation") || m_queryLength < 2)
+    if (!Query("\\VarFileInfo\\Translation"))
         return 0;
-    const std::string_view words(m_queryValue, m_queryLength & ~std::uint32_t{1});
-    const std::uint32_t language = rules::readLe16(words, 0);
-    const std::uint32_t codePage = words.size() >= 4 ? rules::readLe16(words, 2) : 0;
-    return language << 16 | codePage;
+    return rules::firstTranslation({m_queryValue, m_queryLength});
 }
 
 std::string TVersionInfo::GetStringValue(const std::string& name)

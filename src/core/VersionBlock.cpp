@@ -100,6 +100,25 @@ std::optional<VersionValue> findVersionValue(std::string_view resource, std::str
     return block->value;
 }
 
+std::uint32_t firstTranslation(std::string_view value)
+{
+    const std::string_view words = value.substr(0, value.size() & ~std::size_t{1});
+    if (words.size() < 2)
+        return 0;
+    const std::uint32_t language = readLe16(words, 0);
+    const std::uint32_t codePage = words.size() >= 4 ? readLe16(words, 2) : 0;
+    return language << 16 | codePage;
+}
+
+std::string stringTableKey(std::uint32_t translation)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string key(8, '0');
+    for (std::size_t i = 0; i < key.size(); ++i)
+        key[i] = digits[(translation >> (28 - 4 * i)) & 0xF];
+    return key;
+}
+
 std::optional<std::size_t> versionResourceLength(std::string_view bytes)
 {
     const std::optional<Block> root = readBlock(bytes, 0, bytes.size());

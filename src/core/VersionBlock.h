@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace rules {
@@ -30,6 +31,16 @@ struct VersionValue {
 // query compares them. Nothing when the path leads nowhere or the resource
 // is malformed on the way.
 std::optional<VersionValue> findVersionValue(std::string_view resource, std::string_view path);
+
+// The translation a Translation value starts with: the first 16-bit word,
+// the language, in the upper half, the second, the code page, in the lower.
+// A value shorter than one word gives 0, an odd last byte is not read, and a
+// missing code page is 0.
+std::uint32_t firstTranslation(std::string_view value);
+
+// The key of the string table for a translation: eight upper-case
+// hexadecimal digits, language then code page ("0C0904E4").
+std::string stringTableKey(std::uint32_t translation);
 
 // The length the root block claims, when the bytes start with a well-formed
 // root block keyed VS_VERSION_INFO that fits inside them; else nothing.

@@ -31,15 +31,6 @@ unsigned checksum(const std::vector<char>& buffer, const rules::QueriedValue& va
     return sum;
 }
 
-std::string hexKey(std::uint32_t translation)
-{
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string key(8, '0');
-    for (std::size_t i = 0; i < key.size(); ++i)
-        key[i] = digits[(translation >> (28 - 4 * i)) & 0xF];
-    return key;
-}
-
 // As the platform and TVersionInfo go about it: the resource as long as
 // its root says, in a block of the size the calls ask for; the fixed part,
 // the translation, then the items of that translation's table.
@@ -56,22 +47,19 @@ unsigned readAsTheAboutBoxDoes(std::string_view bytes)
         if (const auto fixed = rules::decodeFixedFileInfo({buffer.data() + root->offset, root->length}))
             sum += fixed->fileFlags;
     }
-    std::uint32_t translation = 0;
+    std::string table = rules::stringTableKey(0);
     if (const auto value = rules::queryVersionBuffer(buffer, "\\VarFileInfo\\Translation")) {
         sum += checksum(buffer, *value);
-        if (value->length >= 4) {
-            const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(buffer[value->offset + i]); };
-            translation = static_cast<std::uint32_t>(byte(1) << 24 | byte(0) << 16 | byte(3) << 8 | byte(2));
-        }
+        table = rules::stringTableKey(rules::firstTranslation({buffer.data() + value->offset, value->length}));
     }
     for (const char* item : items) {
-        if (const auto value = rules::queryVersionBuffer(buffer, "\\StringFileInfo\\" + hexKey(translation) + "\\" + item))
+        if (const auto value = rules::queryVersionBuffer(buffer, "\\StringFileInfo\\" + table + "\\" + item))
             sum += checksum(buffer, *value);
     }
     // A block that is a shortened copy must answer no less safely.
     std::vector<char> shortened(buffer.size() / 3);
     rules::fillVersionBuffer(resource, shortened);
-    if (const auto value = rules::queryVersionBuffer(shortened, "\\StringFileInfo\\" + hexKey(translation) + "\\Comments"))
+    if (const auto value = rules::queryVersionBuffer(shortened, "\\StringFileInfo\\" + table + "\\Comments"))
         sum += checksum(shortened, *value);
     return sum;
 }

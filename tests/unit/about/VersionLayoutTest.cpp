@@ -291,3 +291,39 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptErrorCase{"StrayCharacter", "1 VERSIONINFO\nFILEFLAGS 0x1 | 0x2\nBEGIN\nEND",
                         "line 2: unexpected character '|'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct TranslationValueCase {
+    const char* name;
+    std::string value;
+    std::uint32_t translation;
+};
+
+// Lists the case by what it shows.
+void PrintTo(const TranslationValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TranslationValues : public testing::TestWithParam<TranslationValueCase> {};
+
+TEST_P(TranslationValues, GiveTheFirstPair)
+{
+    EXPECT_EQ(rules::firstTranslation(GetParam().value), GetParam().translation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VersionLayout, TranslationValues,
+    testing::Values(TranslationValueCase{"TwoPairs", "\x09\x0C\xE4\x04\x07\x04\xB0\x04"s, 0x0C0904E4},
+                    TranslationValueCase{"OnePair", "\x09\x0C\xE4\x04"s, 0x0C0904E4},
+                    TranslationValueCase{"OddByteIsNotRead", "\x09\x0C\xE4"s, 0x0C090000},
+                    TranslationValueCase{"OneWordHasCodePageZero", "\x09\x0C"s, 0x0C090000},
+                    TranslationValueCase{"LessThanAWord", "\x09"s, 0},
+                    TranslationValueCase{"Empty", ""s, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VersionLayout, StringTableKeyIsEightUpperCaseHexDigits)
+{
+    EXPECT_EQ(rules::stringTableKey(0x0C0904E4), "0C0904E4");
+    EXPECT_EQ(rules::stringTableKey(0x0000ABCD), "0000ABCD");
+    EXPECT_EQ(rules::stringTableKey(0), "00000000");
+}
