@@ -103,11 +103,14 @@ x11_start() {
   case $wm in
   none) ;;
   openbox)
-    x11_spawn openbox openbox --sm-disable
+    # A window mapped after openbox has claimed the root window but before
+    # it has finished starting can be left unmanaged and never shown. The
+    # startup command runs once it has finished.
+    x11_spawn openbox openbox --sm-disable --startup "touch '$x11_dir/openbox-ready'"
     local openbox=$x11_last_pid
     x11_openbox_ready() {
       x11_alive "$openbox" || x11_fail "openbox ended"
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+      [[ -e $x11_dir/openbox-ready ]]
     }
     x11_wait_until 20 "window manager on $DISPLAY" x11_openbox_ready
     ;;
