@@ -15,9 +15,9 @@ extern char** environ;
 
 namespace {
 
-// Long enough for a thousand windows under a window manager on a busy
-// machine; a client that never gets there fails the test instead of hanging.
-constexpr auto readyDeadline = std::chrono::seconds(30);
+// Openbox takes some 20 seconds to take on a thousand windows here; a
+// client that never gets its windows in place fails instead of hanging.
+constexpr auto readyDeadline = std::chrono::seconds(90);
 
 std::vector<std::string> environmentWith(const std::string& display)
 {
