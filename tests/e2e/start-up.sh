@@ -9,8 +9,8 @@
 #   library-missing  no FileManager.dll: an Error box, Return, and the end
 #   both             both at once: still only one box waits for the user
 #
-# In every case the program ends by itself with status 0 and leaves the game
-# folder exactly as it was.
+# In every case the program ends with status 0 and leaves the game folder
+# exactly as it was.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
 
@@ -39,15 +39,15 @@ if $game_window; then
   # Mixed case, and more after the name, as the game's own title has.
   title="SilentHunter3 - mission"
   x11_spawn game "$titled_windows" --net-wm-name "$title" --wm-name "$title"
-  game=$x11_last_pid
+  game_client=$x11_last_pid
   game_ready() {
-    x11_alive "$game" || x11_fail "titled-windows ended"
+    x11_alive "$game_client" || x11_fail "titled-windows ended"
     grep -q '^ready' "$x11_dir/game.log"
   }
   x11_wait_until $patience "game window" game_ready
 fi
 
-x11_spawn bunkwick env -C "$x11_dir/game" "$bunkwick"
+x11_spawn bunkwick env -C "$game" "$bunkwick"
 program=$x11_last_pid
 
 # Waits for the visible window titled TITLE, makes sure there is only one,
@@ -85,4 +85,4 @@ x11_wait_until $patience "end of the program" x11_ended "$program"
 status=0
 wait "$program" || status=$?
 ((status == 0)) || x11_fail "the program ended with status $status"
-diff -r "$x11_dir/game-before" "$x11_dir/game" || x11_fail "the game folder changed"
+diff -r "$x11_dir/game-before" "$game" || x11_fail "the game folder changed"
