@@ -2,9 +2,9 @@
 # standard library alone, the platform layer no Qt, and nothing above the
 # platform layer may reach into one system's implementation.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P LayeringCheck.cmake
-set(system_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|windows\\.h|jpeglib\\.h|unicode/")
+set(system_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|windows\\.h|unicode/")
 set(rules
-  "core|Q[A-Za-z]|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite)\\.h"
+  "core|Q[A-Za-z]|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite)\\.h"
   "platform|Q[A-Za-z]"
   "filelist|Q[A-Za-z]|${system_headers}"
   "ui|${system_headers}"

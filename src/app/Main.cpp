@@ -100,6 +100,7 @@ TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
     connect(btnReadme, &QPushButton::clicked, this, &TfrmMain::btnReadmeClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
     connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
+    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
 
     FormCreate();
 }
@@ -295,4 +296,10 @@ void TfrmMain::btnCancelClick()
 void TfrmMain::mnuExitClick()
 {
     close();
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    if (m_services.showAbout)
+        m_services.showAbout();
 }

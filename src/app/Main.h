@@ -53,6 +53,7 @@ private:
     void btnReadmeClick();
     void btnCancelClick();
     void mnuExitClick();
+    void mnuAboutClick();
     void edtFNChange();
 
     bool IsGameRunning();

@@ -18,4 +18,6 @@ struct MainServices {
     std::function<platform::FileWriteResult(const std::string&, std::string_view, std::string_view)> writeFile =
         platform::replaceFileContents;
     std::function<void(const std::string&)> openDocument = openWithDesktop;
+    // Shows the About window modally; the program's entry sets it once that window exists.
+    std::function<void()> showAbout;
 };

@@ -1,3 +1,4 @@
+#include "About.h"
 #include "Main.h"
 #include "QtMessageBoxes.h"
 
@@ -7,7 +8,13 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QtMessageBoxes boxes;
-    TfrmMain frmMain(MainServices{}, boxes);
+    TfrmAbout* about = nullptr;
+    MainServices services;
+    services.showAbout = [&about] { about->exec(); };
+    TfrmMain frmMain(services, boxes);
+    // Made hidden right after the main window, and filled now.
+    TfrmAbout frmAbout(boxes, AboutSources{}, &frmMain);
+    about = &frmAbout;
     frmMain.show();
     return application.exec();
 }

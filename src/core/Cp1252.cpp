@@ -82,4 +82,13 @@ std::string cp1252FromUtf8(std::string_view utf8)
     return bytes;
 }
 
+std::string cp1252FromUtf16(std::u16string_view utf16)
+{
+    std::string bytes;
+    bytes.reserve(utf16.size());
+    for (char16_t unit : utf16)
+        bytes.push_back(encodeChar(unit).value_or('?'));
+    return bytes;
+}
+
 } // namespace rules

@@ -19,4 +19,8 @@ std::optional<std::string> encodeCp1252(std::u32string_view text);
 // reads it in Windows-1252: characters without a byte become '?'.
 std::string cp1252FromUtf8(std::string_view utf8);
 
+// Text from UTF-16, one byte for each 16-bit unit so that lengths counted in
+// units stay true: units without a byte, surrogates among them, become '?'.
+std::string cp1252FromUtf16(std::u16string_view utf16);
+
 } // namespace rules

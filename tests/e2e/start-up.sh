@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real program's start-up on a private X server, in a made-up game folder.
+# Usage: start-up.sh CASE none|openbox BUNKWICK TITLED_WINDOWS MAKE_DEMO_FOLDER
+#
+#   main-window      nothing in the way: the main window comes up, and Cancel
+#                    ends the program
+#   game-running     another program shows the game's window: an Error box,
+#                    Return, and the program ends
+#   library-missing  no FileManager.dll: an Error box, Return, and the end
+#   both             both at once: still only one box waits for the user
+#
+# In every case the program ends with status 0 and leaves the game folder
+# exactly as it was.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+
+case=$1 wm=$2 bunkwick=$3 titled_windows=$4 make_demo_folder=$5
+# How long the program may take to show a window or to end, on a busy machine.
+patience=30
+
+game=$x11_dir/game
+"$make_demo_folder" "$game"
+game_window=false
+case $case in
+main-window) ;;
+game-running) game_window=true ;;
+library-missing) rm "$game/FileManager.dll" ;;
+both)
+  game_window=true
+  rm "$game/FileManager.dll"
+  ;;
+*) x11_fail "unknown case: $case" ;;
+esac
+cp -a "$game" "$x11_dir/game-before"
+
+x11_start "$wm"
+
+if $game_window; then
+  # Mixed case, and more after the name, as the game's own title has.
+  title="SilentHunter3 - mission"
+  x11_spawn game "$titled_windows" --net-wm-name "$title" --wm-name "$title"
+  game_client=$x11_last_pid
+  game_ready() {
+    x11_alive "$game_client" || x11_fail "titled-windows ended"
+    grep -q '^ready' "$x11_dir/game.log"
+  }
+  x11_wait_until $patience "game window" game_ready
+fi
+
+x11_spawn bunkwick env -C "$game" "$bunkwick"
+program=$x11_last_pid
+
+# Waits for the visible window titled TITLE, makes sure there is only one,
+# and leaves its id in window.
+only_window() {
+  x11_wait_until $patience "window titled $1" x11_window_exists "$1"
+  window=$(x11_windows_titled "$1")
+  local count
+  count=$(wc -l <<<"$window")
+  ((count == 1)) || x11_fail "$count windows titled $1 at once"
+}
+
+if [[ $case == main-window ]]; then
+  only_window Bunkwick
+  # Without a window manager nothing gives an ordinary window the focus;
+  # a player would click into it.
+  if [[ $wm == none ]]; then
+    timeout $patience xdotool windowfocus --sync "$window"
+  fi
+  x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$window"
+  if x11_window_exists Error; then
+    x11_fail "an Error box came up"
+  fi
+  # The name box has the focus and Save is disabled: two tabs reach Cancel.
+  xdotool key --delay 50 Tab Tab space
+else
+  only_window Error
+  # The box must take the focus by itself, window manager or not, or the
+  # player's Return would not reach it.
+  x11_wait_until $patience "keyboard focus on the Error box" x11_has_focus "$window"
+  xdotool key Return
+fi
+
+x11_wait_until $patience "end of the program" x11_ended "$program"
+status=0
+wait "$program" || status=$?
+((status == 0)) || x11_fail "the program ended with status $status"
+diff -r "$x11_dir/game-before" "$game" || x11_fail "the game folder changed"

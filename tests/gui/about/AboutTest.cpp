@@ -1,0 +1,195 @@
+#include "About.h"
+#include "ClassicFont.h"
+#include "Main.h"
+#include "RecordingMessageBoxes.h"
+#include "ScratchFiles.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string madeUpProgram(const std::string& name, const std::string& fileFlags, const std::string& copyright)
+{
+    return executableWithVersionScript(name, R"(1 VERSIONINFO
+FILEVERSION 2,5,0,1
+FILEFLAGSMASK 0x3F
+FILEFLAGS )" + fileFlags + R"(
+BEGIN
+    BLOCK "StringFileInfo"
+    BEGIN
+        BLOCK "0C0904E4"
+        BEGIN
+            VALUE "FileVersion", "2.5.0.1"
+            VALUE "LegalCopyright", ")" + copyright + R"("
+        END
+    END
+    BLOCK "VarFileInfo"
+    BEGIN
+        VALUE "Translation", 0x0C09, 1252
+    END
+END)");
+}
+
+AboutSources programSources()
+{
+    return AboutSources{BUNKWICK_EXECUTABLE, logoJpeg()};
+}
+
+// Where the window's formula puts a line of this width: half the client
+// width less half the line, each half cut toward zero.
+int centredLeft(int width)
+{
+    return 216 / 2 - width / 2;
+}
+
+} // namespace
+
+TEST(About, ShowsTheProgramsOwnNameVersionAndCopyright)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, programSources());
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Bunkwick"));
+    EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 1.0.1.0"));
+    EXPECT_EQ(about.lblCopyright->text(), QStringLiteral("Copyright \u00A9 2026 the Bunkwick project"));
+    EXPECT_TRUE(boxes.met.empty());
+}
+
+TEST(About, LaysOutItsWindowAsDesigned)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, programSources());
+    EXPECT_EQ(about.size(), QSize(216, 129));
+    EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 64, 64));
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.lblTitle->pos(), QPoint(74, 16));
+    EXPECT_EQ(about.lblVersion->pos(), QPoint(74, 40));
+    EXPECT_EQ(about.lblCopyright->pos(), QPoint(centredLeft(about.lblCopyright->width()), 72));
+    EXPECT_GT(about.lblCopyright->x(), 0);
+    EXPECT_EQ(about.btnOK->geometry(), QRect(80, 96, 75, 25));
+    EXPECT_EQ(about.btnOK->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(about.btnOK->isDefault());
+    EXPECT_EQ(about.font().family(), classicFont().family());
+    EXPECT_EQ(about.lblCopyright->font().pixelSize(), 11);
+}
+
+TEST(About, HasNoCloseBoxAndNoSystemMenu)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, programSources());
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowTitleHint);
+}
+
+TEST(About, MarksAPrereleaseBuildAsBeta)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, {madeUpProgram("about-beta.elf", "0x2", "made up"), logoJpeg()});
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 2.5.0.1 Beta"));
+    EXPECT_EQ(about.lblVersion->x(), 74);
+}
+
+TEST(About, OtherFlagsAddNoBeta)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, {madeUpProgram("about-debug.elf", "0x3D", "made up"), logoJpeg()});
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 2.5.0.1"));
+}
+
+TEST(About, ACopyrightLineWiderThanTheWindowStartsLeftOfIt)
+{
+    const std::string wide = "Copyright 2026 by a made-up company with a name far too long for such a small window";
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, {madeUpProgram("about-wide.elf", "0x0", wide), logoJpeg()});
+    const int width = about.lblCopyright->width();
+    ASSERT_GT(width, 216);
+    EXPECT_EQ(about.lblCopyright->x(), centredLeft(width));
+    EXPECT_LT(about.lblCopyright->x(), 0);
+}
+
+TEST(About, WithoutAVersionResourceShowsOneBoxAndEmptyLines)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, {writeScratchFile("about-no-resource", "no executable"), logoJpeg()});
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Plain);
+    EXPECT_EQ(boxes.met[0].text, QStringLiteral("GetFileVersionInfoSize error #:193"));
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: "));
+    EXPECT_EQ(about.lblCopyright->text(), QString());
+    EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));
+}
+
+TEST(About, ABrokenLogoLeavesThePictureEmptyAndTheLinesInPlace)
+{
+    const std::span<const unsigned char> logo = logoJpeg();
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, {BUNKWICK_EXECUTABLE, logo.first(logo.size() / 2)});
+    EXPECT_TRUE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.lblTitle->x(), 74);
+    EXPECT_EQ(about.lblVersion->x(), 74);
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 1.0.1.0"));
+}
+
+// The program's About window, shown (not modally, so the test goes on).
+class ShownAbout : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    }
+
+    RecordingMessageBoxes boxes;
+    TfrmAbout about{boxes, programSources()};
+};
+
+TEST_F(ShownAbout, EnterPressesOkAndClosesWithOk)
+{
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(ShownAbout, OkButtonClosesWithOk)
+{
+    QTest::mouseClick(about.btnOK, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(ShownAbout, EscapeDoesNotCloseIt)
+{
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+}
+
+TEST(About, IsCentredOverTheWindowThatOwnsIt)
+{
+    QWidget owner;
+    owner.setGeometry(300, 200, 270, 130);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    RecordingMessageBoxes boxes;
+    TfrmAbout about(boxes, programSources(), &owner);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QPoint offset = about.geometry().center() - owner.geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+}
+
+TEST(About, HelpAboutAsksForTheAboutWindow)
+{
+    int shown = 0;
+    MainServices services;
+    services.windowTitles = [] { return std::vector<std::string>(); };
+    services.showAbout = [&shown] { ++shown; };
+    RecordingMessageBoxes boxes;
+    TfrmMain main(services, boxes);
+    main.mnuAbout->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(boxes.met.empty());
+}
