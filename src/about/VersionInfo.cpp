@@ -36,7 +36,7 @@ TVersionInfo::TVersionInfo(MessageBoxes& boxes, std::string fileName)
         if (platform::fileVersionInfo(m_fileName, handle, m_infoSize, m_infoBuffer.data())) {
             const std::uint32_t translation = GetTranslation();
             m_translationKey = rules::stringTableKey(translation);
-            m_languageName = platform::languageName(translation >> 16, languageNameBuffer);
+            m_language = static_cast<std::uint16_t>(translation >> 16);
         }
     }
 
@@ -81,8 +81,11 @@ std::string TVersionInfo::GetStringValue(const std::string& name)
 
 std::string TVersionInfo::GetVersionString(int kind)
 {
-    if (kind == 0)
-        return m_languageName;
+    if (kind == 0) {
+        if (!m_languageName)
+            m_languageName = m_language ? platform::languageName(*m_language, languageNameBuffer) : std::string();
+        return *m_languageName;
+    }
     if (kind < 1 || kind > static_cast<int>(itemNames.size()))
         return {};
     return GetStringValue(itemNames[static_cast<std::size_t>(kind - 1)]);

@@ -3,6 +3,7 @@
 #include "ExecutablePath.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@ class MessageBoxes;
 // and the flags of its fixed part.
 class TVersionInfo {
 public:
-    // Reads everything at once. A file without a version resource is
-    // reported here, once, in the plain box; every answer is then empty or
-    // false.
+    // Reads the resource at once; only its language is named later, when
+    // first asked for. A file without a version resource is reported here,
+    // once, in the plain box; every answer is then empty or false.
     explicit TVersionInfo(MessageBoxes& boxes, std::string fileName = platform::executablePath());
     TVersionInfo(const TVersionInfo&) = delete;
     TVersionInfo& operator=(const TVersionInfo&) = delete;
@@ -48,7 +49,11 @@ private:
     const char* m_queryValue = nullptr;
     std::uint32_t m_queryLength = 0;
     std::string m_translationKey; // language and code page as eight upper-case hexadecimal digits
-    std::string m_languageName;
+    std::optional<std::uint16_t> m_language; // the first translation's, once the resource is read
+    // Named on first request only: the About window never asks, and naming
+    // it loads the platform's locale tables, which cost more memory than
+    // the rest of the window.
+    std::optional<std::string> m_languageName;
     std::vector<char> m_fixedBuffer; // the second copy, for the fixed part
     std::uint32_t m_fixedSize = 0;
     std::span<const char> m_fixedInfo; // the fixed part inside m_fixedBuffer
