@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Where start-up goes: runs Bunkwick (in a demo folder) and the reference
+# window under callgrind on a private Xvfb, each until its window is mapped
+# and it has come to rest, and prints the instructions spent in each step,
+# the steps inside it indented. Instruction counts, unlike times, do not
+# depend on what else the machine is doing.
+#
+# Usage: bench/profile-start-up.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build/bench
+scripts/install-deps.sh --bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+source "$root/tests/e2e/x11-session.sh"
+x11_start none
+scripts/make-demo-folder.sh "$x11_dir/demo"
+
+# profile NAME TITLE PROGRAM STEP...: each STEP is "depth|function", the
+# function as callgrind names it; the first line that names it counts.
+profile() {
+  local name=$1 title=$2 program=$3
+  shift 3
+  local out=$x11_dir/$name.callgrind
+  (cd "$x11_dir/demo" && "$build/bench/startup-probe" --timeout 300 --quiet 1000 "$title" \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$program") >/dev/null 2>"$x11_dir/$name.log"
+  callgrind_annotate --inclusive=yes --threshold=100 "$out" >"$x11_dir/$name.annotated" 2>/dev/null
+  echo "$name"
+  local total step depth function ir
+  total=$(awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }' "$x11_dir/$name.annotated")
+  printf '  %-56s %12s  %6s\n' "whole process" "$total" "100.0%"
+  for step in "$@"; do
+    depth=${step%%|*}
+    function=${step#*|}
+    ir=$(awk -v f=":$function" 'index($0, f) && substr($0, index($0, f) + length(f), 1) ~ /[ (]/ {
+           gsub(",", "", $1); print $1; exit }' "$x11_dir/$name.annotated")
+    printf '  %*s%-*s %12s  %5.1f%%\n' $((2 * depth)) "" $((56 - 2 * depth)) "$function" "${ir:-0}" \
+      "$(awk -v ir="${ir:-0}" -v t="$total" 'BEGIN { print 100 * ir / t }')"
+  done
+}
+
+profile bunkwick Bunkwick "$build/src/app/bunkwick" \
+  "0|_dl_start" \
+  "0|main" \
+  "1|QApplication::QApplication" \
+  "1|TfrmMain::TfrmMain" \
+  "2|classicFont" \
+  "3|QFontDatabasePrivate::ensureFontDatabase" \
+  "3|QFontDatabase::addApplicationFont" \
+  "2|QMainWindow::menuBar" \
+  "1|TfrmAbout::TfrmAbout" \
+  "2|TVersionInfo::TVersionInfo" \
+  "2|decodeJpegPicture" \
+  "2|QPixmap::fromImage" \
+  "1|QWidget::show" \
+  "1|QApplication::exec" \
+  "2|TfrmMain::FormActivate" \
+  "3|TfrmMain::IsGameRunning" \
+  "4|platform::topLevelWindowTitles[abi:cxx11]" \
+  "4|QCoreApplication::processEvents" \
+  "3|TfrmMain::FileExistsHere" \
+  "3|TfrmMain::LoadFile" \
+  "3|TfrmMain::ShowCurrentName"
+
+profile reference Reference "$build/bench/reference-window" \
+  "0|_dl_start" \
+  "0|main" \
+  "1|QApplication::QApplication" \
+  "1|QWidget::show" \
+  "2|QFontDatabasePrivate::ensureFontDatabase" \
+  "1|QApplication::exec"
