@@ -4,6 +4,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core)
+if [[ ${1:-} == --screenshots ]]; then
+  packages+=(xvfb xauth xdotool openbox x11-utils imagemagick)
+fi
 if [[ ${1:-} == --tests ]]; then
   packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev)
 fi
