@@ -5,8 +5,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME bunkwick)
-set(CPACK_PACKAGE_VENDOR "The Bunkwick developers")
-set(CPACK_PACKAGE_CONTACT "The Bunkwick developers <bunkwick@users.noreply.example.org>")
+set(CPACK_PACKAGE_VENDOR "the Bunkwick project")
+set(CPACK_PACKAGE_CONTACT "the Bunkwick project <bunkwick@users.noreply.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Changes the folder in which SH3 keeps its saved games")
 set(CPACK_PACKAGE_DESCRIPTION
   "Bunkwick reads the save-folder name stored in the game library FileManager.dll of SH3,\nlets the user type a new one and writes the library back with it.")

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building (and, with
-# --tests, for running every level of tests; with --bench, for building and
-# running the benchmarks). Uses sudo when not root.
+# --tests, for running every level of tests; with --screenshots, for taking
+# the README's pictures; with --bench, for building and running the
+# benchmarks). Uses sudo when not root.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core)
 case ${1:-} in
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev) ;;
+--screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 esac
 

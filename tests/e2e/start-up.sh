@@ -50,18 +50,8 @@ fi
 x11_spawn bunkwick env -C "$game" "$bunkwick"
 program=$x11_last_pid
 
-# Waits for the visible window titled TITLE, makes sure there is only one,
-# and leaves its id in window.
-only_window() {
-  x11_wait_until $patience "window titled $1" x11_window_exists "$1"
-  window=$(x11_windows_titled "$1")
-  local count
-  count=$(wc -l <<<"$window")
-  ((count == 1)) || x11_fail "$count windows titled $1 at once"
-}
-
 if [[ $case == main-window ]]; then
-  only_window Bunkwick
+  x11_only_window $patience Bunkwick
   # Without a window manager nothing gives an ordinary window the focus;
   # a player would click into it.
   if [[ $wm == none ]]; then
@@ -74,7 +64,7 @@ if [[ $case == main-window ]]; then
   # The name box has the focus and Save is disabled: two tabs reach Cancel.
   xdotool key --delay 50 Tab Tab space
 else
-  only_window Error
+  x11_only_window $patience Error
   # The box must take the focus by itself, window manager or not, or the
   # player's Return would not reach it.
   x11_wait_until $patience "keyboard focus on the Error box" x11_has_focus "$window"

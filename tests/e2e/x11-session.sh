@@ -127,6 +127,16 @@ x11_window_exists() {
   [[ -n $(x11_windows_titled "$1") ]]
 }
 
+# x11_only_window SECONDS TITLE: waits for the visible window titled TITLE,
+# makes sure there is only one, and leaves its id in window.
+x11_only_window() {
+  x11_wait_until "$1" "window titled $2" x11_window_exists "$2"
+  window=$(x11_windows_titled "$2")
+  local count
+  count=$(wc -l <<<"$window")
+  ((count == 1)) || x11_fail "$count windows titled $2 at once"
+}
+
 x11_has_focus() {
   [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }

@@ -18,7 +18,7 @@ unexpected=$(grep -vE '^\./(usr/?|usr/bin/?|usr/bin/bunkwick|usr/share/?|usr/sha
 [[ -z $unexpected ]] || { echo "unexpected in the package:"; echo "$unexpected"; exit 1; }
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libjpeg62-turbo libicu72 libc6; do
   grep -q "$library" <<<"$depends" || { echo "the computed dependencies lack $library: $depends"; exit 1; }
 done
 [[ $(dpkg-deb -f "$package" Version) == 1.0.1.0 ]] || { echo "wrong version: $(dpkg-deb -f "$package" Version)"; exit 1; }
