@@ -136,7 +136,7 @@ for windows in 10 100 1000; do
     how="own connection"
     [[ $name == OpenConnection* ]] && how="open connection, as the program"
     row "game check (window titles)" "$windows windows, $how" "$(printf '%.2f ms (saw %d)' "$ms" "$seen")" "$goal" "$result"
-  done < <(benchmark_medians "$work/titles-$windows.json" windows)
+  done < <(benchmark_medians "$work/titles-$windows.json" windows | sort)
 done
 
 echo "== Load, patch and Save on $(stat -f -c %T "$disk") at $disk" >&2
