@@ -1,5 +1,6 @@
 #include "About.h"
 #include "Main.h"
+#include "MenuBarStyle.h"
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new MenuBarStyle);
     QtMessageBoxes boxes;
     TfrmAbout* about = nullptr;
     MainServices services;
