@@ -5,9 +5,9 @@
 // The application's style, for windows whose menu bars always fit.
 // A menu bar makes its overflow button at once, and that button asks the
 // style for its icon, which makes Qt read three pictures and load every
-// image format plugin to tell their format: about a twentieth of the
-// program's start-up, for a button that never shows. Here the icon is not
-// made; everything else is the application's style's own.
+// image format plugin to tell their format: some 3 % of the program's
+// start-up, for a button that never shows. Here the icon is not made;
+// everything else is the application's style's own.
 class MenuBarStyle : public QProxyStyle {
 public:
     MenuBarStyle();
