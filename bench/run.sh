@@ -123,20 +123,16 @@ for windows in 10 100 1000; do
   x11_spawn "windows-$windows" "$build/bench/titled-windows" --count "$windows" --wm-name "Other window"
   others=$x11_last_pid
   x11_wait_until 120 "$windows windows" grep -qx "ready $windows" "$x11_dir/windows-$windows.log"
-  "$build/bench/bench_window_titles" "${google_benchmark[@]}" --benchmark_enable_random_interleaving=true \
-    >"$work/titles-$windows.json"
+  "$build/bench/bench_window_titles" "${google_benchmark[@]}" >"$work/titles-$windows.json"
   x11_stop "$others"
-  while read -r name ms seen; do
-    goal=-
-    result=-
-    if ((windows == 1000)); then
-      goal="< 20 ms"
-      result=$(awk -v ms="$ms" 'BEGIN { print (ms < 20) ? "met" : "missed" }')
-    fi
-    how="own connection"
-    [[ $name == OpenConnection* ]] && how="open connection, as the program"
-    row "game check (window titles)" "$windows windows, $how" "$(printf '%.2f ms (saw %d)' "$ms" "$seen")" "$goal" "$result"
-  done < <(benchmark_medians "$work/titles-$windows.json" windows | sort)
+  read -r _ ms seen < <(benchmark_medians "$work/titles-$windows.json" windows)
+  goal=-
+  result=-
+  if ((windows == 1000)); then
+    goal="< 20 ms"
+    result=$(awk -v ms="$ms" 'BEGIN { print (ms < 20) ? "met" : "missed" }')
+  fi
+  row "game check (window titles)" "$windows windows (saw ${seen%.*})" "$(printf '%.2f ms' "$ms")" "$goal" "$result"
 done
 
 echo "== Load, patch and Save on $(stat -f -c %T "$disk") at $disk" >&2
