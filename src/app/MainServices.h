@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DesktopOpen.h"
-#include "DesktopWindowTitles.h"
 #include "FileRead.h"
 #include "FileWrite.h"
+#include "WindowTitles.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@
 // What the main window asks of the system. The program uses the platform's
 // own; tests hand the window fakes.
 struct MainServices {
-    std::function<std::vector<std::string>()> windowTitles = desktopWindowTitles;
+    std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     std::function<platform::FileWriteResult(const std::string&, std::string_view, std::string_view)> writeFile =
         platform::replaceFileContents;

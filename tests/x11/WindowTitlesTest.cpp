@@ -7,14 +7,10 @@
 #include "WindowTitles.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -108,56 +104,6 @@ TEST(WindowTitles, ListsWindowsOfEveryScreen)
 {
     TitledWindowsClient client({"--net-wm-name", "On the second screen"}, secondScreen());
     EXPECT_EQ(timesListed(platform::topLevelWindowTitles(), "On the second screen"), 1);
-}
-
-// What the display has sent the connection and nobody has claimed: events,
-// and errors nobody asked to be told of. Waits for everything in flight first.
-int unclaimed(xcb_connection_t* connection)
-{
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    int count = 0;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-        std::free(event);
-        ++count;
-    }
-    return count;
-}
-
-// The program lends the lister its toolkit's connection. Windows that come
-// and go meanwhile make the display answer some requests with errors, which
-// must not be left on the connection for the toolkit to find.
-TEST(WindowTitles, ListsOverALentConnectionAndLeavesNothingOnIt)
-{
-    TitledWindowsClient client({"--net-wm-name", "Over a lent connection"});
-    xcb_connection_t* lent = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(lent), 0);
-
-    std::atomic<bool> churning = true;
-    std::thread churn([&] {
-        xcb_connection_t* own = xcb_connect(nullptr, nullptr);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own)).data;
-        std::vector<xcb_window_t> windows(100);
-        while (churning) {
-            for (xcb_window_t& window : windows) {
-                window = xcb_generate_id(own);
-                xcb_create_window(own, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
-                                  XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-            }
-            xcb_flush(own);
-            for (xcb_window_t window : windows)
-                xcb_destroy_window(own, window);
-            xcb_flush(own);
-        }
-        xcb_disconnect(own);
-    });
-    for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(timesListed(platform::topLevelWindowTitles(lent), "Over a lent connection"), 1);
-    churning = false;
-    churn.join();
-
-    EXPECT_EQ(xcb_connection_has_error(lent), 0);
-    EXPECT_EQ(unclaimed(lent), 0);
-    xcb_disconnect(lent);
 }
 
 // A display number that no server holds: no lock file, so no socket either.

@@ -164,14 +164,7 @@ std::vector<std::string> topLevelWindowTitles()
                                                                            &xcb_disconnect);
     if (xcb_connection_has_error(connection.get()))
         return {};
-    return topLevelWindowTitles(connection.get());
-}
-
-std::vector<std::string> topLevelWindowTitles(xcb_connection_t* c)
-{
-    // Every request here is a checked one with a reply: an error, such as a
-    // window gone since it was listed, comes back in place of its reply and
-    // is dropped, never left on the connection for whoever else reads it.
+    xcb_connection_t* c = connection.get();
 
     const Atoms atoms = internAtoms(c);
     const std::vector<xcb_window_t> windows = topLevelClients(c, roots(c), atoms.wmState);
