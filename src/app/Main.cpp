@@ -48,6 +48,11 @@ void placeLabel(QLabel* label, const QString& caption, int designLeft, int right
     label->move(std::max(0, std::min(designLeft, rightLimit - label->width())), label->y());
 }
 
+std::string nameFieldBytes(const std::string& image)
+{
+    return image.substr(std::min(image.size(), rules::NameFieldIndex), rules::NameFieldWidth);
+}
+
 QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)
 {
     auto* button = new QPushButton(caption, parent);
@@ -142,7 +147,7 @@ void TfrmMain::FormActivate()
     }
     if (FileExistsHere(LibraryName)) {
         m_fileImage = LoadFile(LibraryName);
-        m_onDisk = m_fileImage;
+        m_fieldOnDisk = nameFieldBytes(m_fileImage);
         m_currentName = ShowCurrentName(m_fileImage);
         btnSave->setEnabled(false);
         // What was read is not the whole library, so it must never be written
@@ -202,12 +207,13 @@ std::string TfrmMain::LoadFile(const std::string& name)
 
 bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
 {
-    const platform::FileWriteResult written = m_services.writeFile(name, data, m_onDisk);
+    const platform::FileWriteResult written =
+        m_services.writeFile(name, data, {data, rules::NameFieldIndex, m_fieldOnDisk});
     const QString file = QString::fromStdString(name);
     const QString reason = QString::fromStdString(written.detail);
     switch (written.status) {
     case platform::FileWriteResult::Status::Ok:
-        m_onDisk = data;
+        m_fieldOnDisk = nameFieldBytes(data);
         return true;
     case platform::FileWriteResult::Status::ChangedOnDisk:
         m_boxes.error(file + QStringLiteral(" changed on disk since Bunkwick read it, so nothing was written."),

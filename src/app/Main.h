@@ -70,8 +70,10 @@ private:
     MessageBoxes& m_boxes;
     std::string m_fileImage;
     std::string m_currentName;
-    // The library as it is on disk, as last read or written: a Save that
-    // finds anything else there would undo another program's change.
-    std::string m_onDisk;
+    // The name field as it is on disk, as last read or written. The image
+    // differs from the file only there, so the two together say what a Save
+    // must find on disk; anything else there would be another program's
+    // change, which the Save would undo.
+    std::string m_fieldOnDisk;
     bool m_activated = false;
 };

@@ -15,7 +15,8 @@
 struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
-    std::function<platform::FileWriteResult(const std::string&, std::string_view, std::string_view)> writeFile =
+    std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>
+        writeFile =
         platform::replaceFileContents;
     std::function<void(const std::string&)> openDocument = openWithDesktop;
     // Shows the About window modally; the program's entry sets it once that window exists.

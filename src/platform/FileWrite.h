@@ -1,9 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// What a file is expected to hold: `content`, except that the bytes at
+// `changedAt` read `changedBytes` instead. A caller that changed a few bytes
+// of its copy can so say what is on disk without keeping a second copy; the
+// changed range must lie inside `content`.
+struct ExpectedContent {
+    ExpectedContent(std::string_view whole) : content(whole) {}
+    ExpectedContent(const std::string& whole) : content(whole) {}
+    ExpectedContent(std::string_view content, std::size_t changedAt, std::string_view changedBytes)
+        : content(content), changedAt(changedAt), changedBytes(changedBytes)
+    {
+    }
+
+    std::string_view content;
+    std::size_t changedAt = 0;
+    std::string_view changedBytes;
+};
 
 struct FileWriteResult {
     enum class Status { Ok, Failed, ChangedOnDisk };
@@ -19,6 +37,7 @@ struct FileWriteResult {
 // repeated. Never leaves anything but the old or the new content in place.
 // Fails while another process has the file open or mapped, where the system
 // can tell. A symbolic link is written through to its target and stays a link.
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes, std::string_view expectedOnDisk);
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk);
 
 } // namespace platform

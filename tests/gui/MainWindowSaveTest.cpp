@@ -36,9 +36,12 @@ struct FakeWriter {
     std::vector<Write> writes;
     platform::FileWriteResult answer;
 
-    platform::FileWriteResult operator()(const std::string& name, std::string_view bytes, std::string_view expected)
+    platform::FileWriteResult operator()(const std::string& name, std::string_view bytes,
+                                         const platform::ExpectedContent& expected)
     {
-        writes.push_back({name, std::string(bytes), std::string(expected)});
+        std::string onDisk(expected.content);
+        onDisk.replace(expected.changedAt, expected.changedBytes.size(), expected.changedBytes);
+        writes.push_back({name, std::string(bytes), onDisk});
         return answer;
     }
 };
@@ -58,7 +61,7 @@ protected:
             folder.write("FileManager.dll", makeLibraryImage(field));
         MainServices services;
         services.windowTitles = [] { return std::vector<std::string>{}; };
-        services.writeFile = [this](const std::string& n, std::string_view b, std::string_view e) {
+        services.writeFile = [this](const std::string& n, std::string_view b, const platform::ExpectedContent& e) {
             return writer(n, b, e);
         };
         services.openDocument = [this](const std::string& name) { opened.push_back(name); };

@@ -140,6 +140,48 @@ TEST_F(Replacing, SeesAChangeAnywhereInALargeLibrary)
     EXPECT_EQ(folder.read(library), newImage);
 }
 
+struct ChangedRangeCase {
+    const char* name;
+    std::size_t changedAt; // where the caller's copy differs from the disk
+    std::ptrdiff_t otherByte; // a byte the disk then differs in as well, or -1
+    platform::FileWriteResult::Status expected;
+};
+
+class ExpectationWithAChangedRange : public LibraryFolderTest,
+                                     public ::testing::WithParamInterface<ChangedRangeCase> {};
+
+// A caller that changed three bytes of its copy says what the disk holds
+// there; the rest of its copy stands for the disk as it is.
+TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
+{
+    const ChangedRangeCase& c = GetParam();
+    oldImage = madeUpBytes(3 * 65536, 1);
+    const std::string wasThere = oldImage.substr(c.changedAt, 3);
+    std::string copy = oldImage;
+    copy.replace(c.changedAt, 3, "NEW");
+    std::string onDisk = oldImage;
+    if (c.otherByte >= 0)
+        onDisk[static_cast<std::size_t>(c.otherByte)] ^= 1;
+    folder.write(library, onDisk);
+
+    const platform::FileWriteResult result =
+        replaceFileContents(libraryPath(), copy, platform::ExpectedContent(copy, c.changedAt, wasThere));
+
+    EXPECT_EQ(result.status, c.expected) << result.detail;
+    EXPECT_EQ(folder.read(library), c.expected == Status::Ok ? copy : onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpectationWithAChangedRange,
+    ::testing::Values(ChangedRangeCase{"AsDescribed", 38520, -1, platform::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"AcrossAPiecesEdge", 65534, -1, platform::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"AtTheVeryEnd", 3 * 65536 - 3, -1, platform::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"DiskDiffersInsideTheRange", 38520, 38521, platform::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersInsideTheRangeAcrossAnEdge", 65534, 65536, platform::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersJustAfterTheRange", 38520, 38523, platform::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersJustBeforeTheRange", 38520, 38519, platform::FileWriteResult::Status::ChangedOnDisk}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct MissingCase {
     const char* name;
     std::function<void(const TemporaryFolder&)> arrange;

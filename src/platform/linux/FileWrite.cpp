@@ -5,6 +5,7 @@
 #include "TemporaryFile.h"
 #include "WriteLease.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,20 +44,33 @@ FileWriteResult failed(std::string_view step, int error)
 // What the file holds, as far as a Save is concerned.
 enum class OnDisk { Accepted, Other, Unreadable };
 
+// Whether `expected` holds `read` at offset `at`.
+bool holdsAt(const ExpectedContent& expected, std::size_t at, std::string_view read)
+{
+    const std::string_view content = expected.content;
+    if (at > content.size() || content.size() - at < read.size())
+        return false;
+    const std::size_t end = at + read.size();
+    const std::size_t from = std::clamp(expected.changedAt, at, end);
+    const std::size_t to = std::clamp(expected.changedAt + expected.changedBytes.size(), from, end);
+    const std::string_view changed =
+        from < to ? expected.changedBytes.substr(from - expected.changedAt, to - from) : std::string_view();
+    return content.substr(at, from - at) == read.substr(0, from - at) && changed == read.substr(from - at, to - from)
+           && content.substr(to, end - to) == read.substr(to - at);
+}
+
 // Whether the file holds exactly `expected` or exactly `alsoAccepted`, read
 // in pieces so that checking a large library costs no copy of it. Reads
 // through the descriptor that holds the lease, as opening the file once more
 // would break it, and always to the end: a file that grew meanwhile does not
 // pass for the same, and a failing read is told as such.
-OnDisk compareToEnd(SystemCalls& system, int fd, std::string_view expected, std::string_view alsoAccepted)
+OnDisk compareToEnd(SystemCalls& system, int fd, const ExpectedContent& expected, std::string_view alsoAccepted)
 {
     std::vector<char> piece(64 * 1024);
     bool asExpected = true;
     bool asAlsoAccepted = true;
     std::size_t done = 0;
-    const auto holds = [&](std::string_view whole, std::string_view read) {
-        return done <= whole.size() && whole.substr(done, read.size()) == read;
-    };
+    const auto holds = [&](const ExpectedContent& whole, std::string_view read) { return holdsAt(whole, done, read); };
     for (;;) {
         const ssize_t got = system.read(fd, piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
@@ -70,7 +84,8 @@ OnDisk compareToEnd(SystemCalls& system, int fd, std::string_view expected, std:
         asAlsoAccepted = asAlsoAccepted && holds(alsoAccepted, read);
         done += read.size();
     }
-    const bool accepted = (asExpected && done == expected.size()) || (asAlsoAccepted && done == alsoAccepted.size());
+    const bool accepted =
+        (asExpected && done == expected.content.size()) || (asAlsoAccepted && done == alsoAccepted.size());
     return accepted ? OnDisk::Accepted : OnDisk::Other;
 }
 
@@ -95,14 +110,15 @@ int writeAll(SystemCalls& system, int fd, std::string_view bytes)
 
 } // namespace
 
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes, std::string_view expectedOnDisk)
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk)
 {
     SystemCalls system;
     return replaceFileContents(name, bytes, expectedOnDisk, system);
 }
 
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes, std::string_view expectedOnDisk,
-                                    SystemCalls& system)
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk, SystemCalls& system)
 {
     const std::optional<Location> location = locate(name);
     if (!location)

@@ -10,7 +10,7 @@ namespace platform {
 
 // replaceFileContents making its file-system calls through `system`, so that
 // each of them can be made to fail, or to end the process, where it stands.
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes, std::string_view expectedOnDisk,
-                                    SystemCalls& system);
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk, SystemCalls& system);
 
 } // namespace platform
