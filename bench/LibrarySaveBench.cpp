@@ -36,11 +36,13 @@ void LoadPatchSave(benchmark::State& state)
         platform::FileReadResult read = platform::readWholeFile(libraryName);
         if (read.status != platform::FileReadResult::Status::Ok)
             throw std::runtime_error("no readable " + libraryName + " here");
-        std::string onDisk = read.bytes;
+        // As the window does: only the field as read is kept beside the image.
+        const std::string fieldOnDisk = read.bytes.substr(rules::NameFieldIndex, rules::NameFieldWidth);
         // Every Save changes the field, as a user's would.
         const std::string name = saves++ % 2 == 0 ? "AB1" : "AB2";
         std::string image = rules::patchNameField(std::move(read.bytes), name);
-        const platform::FileWriteResult written = platform::replaceFileContents(libraryName, image, onDisk);
+        const platform::FileWriteResult written = platform::replaceFileContents(
+            libraryName, image, platform::ExpectedContent(image, rules::NameFieldIndex, fieldOnDisk));
         if (written.status != platform::FileWriteResult::Status::Ok)
             throw std::runtime_error("the save failed: " + written.detail);
         size = image.size();
