@@ -42,13 +42,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-public:
+private:
+    void FormCreate();
     // Runs once, when the window first shows: the game check, the library
     // check and the load.
     void FormActivate();
-
-private:
-    void FormCreate();
     void btnSaveClick();
     void btnReadmeClick();
     void btnCancelClick();

@@ -15,9 +15,9 @@
 struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
-    std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>
-        writeFile =
-        platform::replaceFileContents;
+    using WriteFile =
+        std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
+    WriteFile writeFile = platform::replaceFileContents;
     std::function<void(const std::string&)> openDocument = openWithDesktop;
     // Shows the About window modally; the program's entry sets it once that window exists.
     std::function<void()> showAbout;

@@ -19,7 +19,7 @@ public:
     // and what the user can do.
     void show(Kind kind, const QString& text, const QString& detail = {});
     void error(const QString& text, const QString& detail = {}) { show(Kind::Error, text, detail); }
-    void warning(const QString& text, const QString& detail = {}) { show(Kind::Warning, text, detail); }
+    void warning(const QString& text) { show(Kind::Warning, text); }
     void plain(const QString& text) { show(Kind::Plain, text); }
 
     void dismissFromNowOn() { m_dismissing = true; }
