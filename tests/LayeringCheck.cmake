@@ -4,9 +4,10 @@
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P LayeringCheck.cmake
 set(system_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|windows\\.h|unicode/")
 set(rules
-  "core|Q[A-Za-z]|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite)\\.h"
+  "core|Q[A-Za-z]|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
   "platform|Q[A-Za-z]"
   "filelist|Q[A-Za-z]|${system_headers}"
+  "behaviour|Q[A-Za-z]|${system_headers}"
   "ui|${system_headers}"
   "about|${system_headers}"
   "app|${system_headers}"

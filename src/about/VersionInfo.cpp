@@ -42,7 +42,7 @@ TVersionInfo::TVersionInfo(MessageBoxes& boxes, std::string fileName)
 
     m_fixedSize = platform::fileVersionInfoSize(m_fileName, handle);
     if (m_fixedSize == 0) {
-        boxes.plain(QStringLiteral("GetFileVersionInfoSize error #:") + QString::number(platform::lastError()));
+        boxes.plain("GetFileVersionInfoSize error #:" + std::to_string(platform::lastError()));
         return;
     }
     m_fixedBuffer.resize(m_fixedSize);

@@ -27,10 +27,9 @@ const std::string LibraryName = "FileManager.dll";
 const std::string ReadmeName = "ReadMe.htm";
 const QString CurrentFolderCaption = QStringLiteral("Current save folder: My Documents\\");
 
-QString exitNotice(const char* reason)
+std::string exitNotice(const char* reason)
 {
-    return QString::fromLatin1(reason) + QStringLiteral("\r\n") + QString::fromLatin1(ApplicationTitle)
-           + QStringLiteral(" will now exit.");
+    return std::string(reason) + "\r\n" + ApplicationTitle + " will now exit.";
 }
 
 // Label positions as the layout gives them, and where each must end: Label1
@@ -196,10 +195,10 @@ std::string TfrmMain::LoadFile(const std::string& name)
     case platform::FileReadResult::Status::Ok:
         return std::move(read.bytes);
     case platform::FileReadResult::Status::OpenFailed:
-        m_boxes.error(QString::fromStdString(name) + QStringLiteral(" not found."));
+        m_boxes.error(name + " not found.");
         break;
     case platform::FileReadResult::Status::ReadFailed:
-        m_boxes.error(QString::fromStdString(read.error));
+        m_boxes.error(read.error);
         break;
     }
     return {};
@@ -209,25 +208,23 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
 {
     const platform::FileWriteResult written =
         m_services.writeFile(name, data, {data, rules::NameFieldIndex, m_fieldOnDisk});
-    const QString file = QString::fromStdString(name);
-    const QString reason = QString::fromStdString(written.detail);
     switch (written.status) {
     case platform::FileWriteResult::Status::Ok:
         m_fieldOnDisk = nameFieldBytes(data);
         return true;
     case platform::FileWriteResult::Status::ChangedOnDisk:
-        m_boxes.error(file + QStringLiteral(" changed on disk since Bunkwick read it, so nothing was written."),
-                      QStringLiteral("Another program has changed it meanwhile. Close Bunkwick and start it "
-                                     "again to see the name that is stored now, then change it there."));
+        m_boxes.error(name + " changed on disk since Bunkwick read it, so nothing was written.",
+                      "Another program has changed it meanwhile. Close Bunkwick and start it "
+                      "again to see the name that is stored now, then change it there.");
         return false;
     case platform::FileWriteResult::Status::Failed:
         break;
     }
-    m_boxes.error(file + QStringLiteral(" could not be written."),
-                  QStringLiteral("The library on disk is unchanged. Close the game and any program that has the "
-                                 "file open, make sure the game's folder can be written and has free space, "
-                                 "then press Save again.")
-                      + (reason.isEmpty() ? QString() : QStringLiteral("\n\n(") + reason + QStringLiteral(")")));
+    m_boxes.error(name + " could not be written.",
+                  "The library on disk is unchanged. Close the game and any program that has the "
+                  "file open, make sure the game's folder can be written and has free space, "
+                  "then press Save again."
+                      + (written.detail.empty() ? std::string() : "\n\n(" + written.detail + ")"));
     return false;
 }
 
@@ -249,20 +246,19 @@ void TfrmMain::edtFNChange()
 {
     const std::optional<std::string> text = toCp1252(edtFN->text());
     if (!text) {
-        refuseEntry(QStringLiteral("A folder name can hold only characters of the Western European (Windows-1252) "
-                                   "character set, which the game stores. Type the name again without the "
-                                   "others."));
+        refuseEntry("A folder name can hold only characters of the Western European (Windows-1252) "
+                    "character set, which the game stores. Type the name again without the others.");
         return;
     }
     const rules::EntryCheck check = rules::checkEntry(*text, m_currentName);
     // Every forbidden character is warned of on its own, also after the box
     // has been emptied for the first.
     for (std::size_t i = 0; i < check.forbiddenCount; ++i)
-        refuseEntry(QStringLiteral("A folder name cannot contain any of the following characters: \\/:*?<>|"));
+        refuseEntry("A folder name cannot contain any of the following characters: \\/:*?<>|");
     btnSave->setEnabled(check.saveEnabled);
 }
 
-void TfrmMain::refuseEntry(const QString& warning)
+void TfrmMain::refuseEntry(const std::string& warning)
 {
     m_boxes.warning(warning);
     edtFN->clear();
@@ -288,7 +284,7 @@ void TfrmMain::btnReadmeClick()
     TGetFileInfo files;
     files.SetFolder(".");
     if (files.IndexOfFile(ReadmeName) == -1) {
-        m_boxes.warning(QString::fromStdString(ReadmeName) + QStringLiteral(" not found."));
+        m_boxes.warning(ReadmeName + " not found.");
         return;
     }
     m_services.openDocument("./" + ReadmeName);

@@ -61,7 +61,7 @@ private:
     std::string LoadFile(const std::string& name);
     bool SaveFile(const std::string& data, const std::string& name);
     std::string ShowCurrentName(const std::string& data);
-    void refuseEntry(const QString& warning);
+    void refuseEntry(const std::string& warning);
     void setCurrentFolderCaption(const QString& caption);
 
     MainServices m_services;

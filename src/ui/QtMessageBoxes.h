@@ -2,6 +2,8 @@
 
 #include "MessageBoxes.h"
 
+#include <QString>
+
 class QWidget;
 
 // The boxes as real modal windows over the program's active window.
@@ -10,5 +12,5 @@ public:
     static QString caption(Kind kind);
 
 protected:
-    void present(Kind kind, const QString& text, const QString& detail) override;
+    void present(Kind kind, const std::string& text, const std::string& detail) override;
 };

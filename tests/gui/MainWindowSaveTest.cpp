@@ -20,11 +20,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const QString ForbiddenWarning =
-    QStringLiteral("A folder name cannot contain any of the following characters: \\/:*?<>|");
-const QString CharacterSetWarning =
-    QStringLiteral("A folder name can hold only characters of the Western European (Windows-1252) character set, "
-                   "which the game stores. Type the name again without the others.");
+const std::string ForbiddenWarning = "A folder name cannot contain any of the following characters: \\/:*?<>|";
+const std::string CharacterSetWarning =
+    "A folder name can hold only characters of the Western European (Windows-1252) character set, "
+    "which the game stores. Type the name again without the others.";
 
 // Stands in for the disk: remembers every write, and answers as told.
 struct FakeWriter {
@@ -85,7 +84,7 @@ struct EntryCase {
     std::size_t warnings;
     QString boxAfter;
     bool saveEnabled;
-    QString warning = ForbiddenWarning;
+    std::string warning = ForbiddenWarning;
 
     friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -193,7 +192,7 @@ TEST_F(MainWindowEditing, AFailedWriteChangesNothingAndAPressLaterWritesTheSameI
     ASSERT_EQ(boxes.met.size(), 1u);
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
     EXPECT_EQ(boxes.met[0].text, "FileManager.dll could not be written.");
-    EXPECT_TRUE(boxes.met[0].detail.contains("Text file busy"));
+    EXPECT_NE(boxes.met[0].detail.find("Text file busy"), std::string::npos);
     EXPECT_TRUE(w.btnSave->isEnabled());
     EXPECT_EQ(w.CurrentName(), "SH3");
     EXPECT_EQ(w.edtFN->text(), "NEW");
@@ -216,7 +215,7 @@ TEST_F(MainWindowEditing, ALibraryChangedOnDiskIsNotOverwritten)
     w.btnSave->click();
     ASSERT_EQ(boxes.met.size(), 1u);
     EXPECT_EQ(boxes.met[0].text, "FileManager.dll changed on disk since Bunkwick read it, so nothing was written.");
-    EXPECT_FALSE(boxes.met[0].detail.isEmpty());
+    EXPECT_FALSE(boxes.met[0].detail.empty());
     EXPECT_EQ(w.CurrentName(), "SH3");
 }
 

@@ -20,9 +20,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const QString MissingNotice = QStringLiteral("FileManager.dll not found. \r\nBunkwick will now exit.");
-const QString GameNotice =
-    QStringLiteral("FileManager.dll cannot be patched while SH3 is running. \r\nBunkwick will now exit.");
+const std::string MissingNotice = "FileManager.dll not found. \r\nBunkwick will now exit.";
+const std::string GameNotice = "FileManager.dll cannot be patched while SH3 is running. \r\nBunkwick will now exit.";
 
 class MainWindowStartUp : public testing::Test {
 protected:
@@ -48,9 +47,9 @@ protected:
         return *window;
     }
 
-    std::vector<QString> boxTexts() const
+    std::vector<std::string> boxTexts() const
     {
-        std::vector<QString> texts;
+        std::vector<std::string> texts;
         for (const auto& box : boxes.met)
             texts.push_back(box.text);
         return texts;
@@ -86,7 +85,7 @@ struct RefusalCase {
     const char* what;
     std::vector<std::string> titles;
     bool libraryPresent;
-    QString onlyBox;
+    std::string onlyBox;
 
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -99,7 +98,7 @@ TEST_P(MainWindowRefusal, ShowsOneBoxAndCloses)
         folder.write("FileManager.dll", makeLibraryImage("SH3"));
     setTitles(GetParam().titles);
     TfrmMain& w = start();
-    EXPECT_EQ(boxTexts(), std::vector<QString>{GetParam().onlyBox});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{GetParam().onlyBox});
     EXPECT_EQ(boxes.met.front().kind, MessageBoxes::Kind::Error);
     EXPECT_FALSE(w.isVisible());
     // The library is still read while the game runs; the program ends all the same.
@@ -119,7 +118,7 @@ TEST_F(MainWindowStartUp, TakesOnlyAnOrdinaryFileOfTheExactName)
     folder.write("filemanager.dll", makeLibraryImage("SH3"));
     folder.makeFolder("FileManager.dll/inside");
     TfrmMain& w = start();
-    EXPECT_EQ(boxTexts(), std::vector<QString>{MissingNotice});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{MissingNotice});
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -148,7 +147,7 @@ TEST_F(MainWindowStartUp, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
 struct ReadFailureCase {
     const char* what;
     platform::FileReadResult::Status status;
-    QString onlyBox;
+    std::string onlyBox;
 
     friend void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -162,7 +161,7 @@ TEST_P(MainWindowReadFailure, ShowsOneBoxAndKeepsTheWindowOpenButLocked)
         return platform::FileReadResult{GetParam().status, {}, "Stream read error"};
     };
     TfrmMain& w = start();
-    EXPECT_EQ(boxTexts(), std::vector<QString>{GetParam().onlyBox});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{GetParam().onlyBox});
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.FileImage().empty());
     EXPECT_FALSE(w.edtFN->isEnabled());
@@ -172,9 +171,9 @@ TEST_P(MainWindowReadFailure, ShowsOneBoxAndKeepsTheWindowOpenButLocked)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainWindowReadFailure,
     testing::Values(ReadFailureCase{"cannot_open", platform::FileReadResult::Status::OpenFailed,
-                                    QStringLiteral("FileManager.dll not found.")},
+                                    "FileManager.dll not found."},
                     ReadFailureCase{"short_read", platform::FileReadResult::Status::ReadFailed,
-                                    QStringLiteral("Stream read error")}),
+                                    "Stream read error"}),
     [](const testing::TestParamInfo<ReadFailureCase>& info) { return info.param.what; });
 
 TEST_F(MainWindowStartUp, ActivationRunsOnlyOnce)

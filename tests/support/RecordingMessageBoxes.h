@@ -2,7 +2,7 @@
 
 #include "MessageBoxes.h"
 
-#include <QString>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -11,8 +11,8 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     struct Box {
         Kind kind;
-        QString text;
-        QString detail;
+        std::string text;
+        std::string detail;
     };
 
     std::vector<Box> met;
@@ -20,7 +20,7 @@ public:
     std::function<void(const Box&)> whileShown;
 
 protected:
-    void present(Kind kind, const QString& text, const QString& detail) override
+    void present(Kind kind, const std::string& text, const std::string& detail) override
     {
         met.push_back({kind, text, detail});
         if (whileShown)

@@ -117,7 +117,7 @@ TEST(About, WithoutAVersionResourceShowsOneBoxAndEmptyLines)
     TfrmAbout about(boxes, {writeScratchFile("about-no-resource", "no executable"), logoJpeg()});
     ASSERT_EQ(boxes.met.size(), 1u);
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Plain);
-    EXPECT_EQ(boxes.met[0].text, QStringLiteral("GetFileVersionInfoSize error #:193"));
+    EXPECT_EQ(boxes.met[0].text, "GetFileVersionInfoSize error #:193");
     EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: "));
     EXPECT_EQ(about.lblCopyright->text(), QString());
     EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));

@@ -80,7 +80,7 @@ TEST(VersionInfo, ReadsTheRunningProgramsOwnFileByDefault)
     RecordingMessageBoxes boxes;
     TVersionInfo info(boxes);
     ASSERT_EQ(boxes.met.size(), 1u);
-    EXPECT_EQ(boxes.met[0].text, QStringLiteral("GetFileVersionInfoSize error #:1813"));
+    EXPECT_EQ(boxes.met[0].text, "GetFileVersionInfoSize error #:1813");
 }
 
 TEST(VersionInfo, PrereleaseFlagCountsEvenWhenTheMaskLacksIt)
@@ -227,7 +227,7 @@ TEST_P(WithoutResource, ShowsOnePlainBoxThenAnswersNothing)
     TVersionInfo info(boxes, GetParam().file());
     ASSERT_EQ(boxes.met.size(), 1u);
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Plain);
-    EXPECT_EQ(boxes.met[0].text, QString::fromLatin1(GetParam().message));
+    EXPECT_EQ(boxes.met[0].text, GetParam().message);
     for (int kind = 0; kind <= 10; ++kind)
         EXPECT_EQ(info.GetVersionString(kind), "") << "kind " << kind;
     for (int n = 0; n <= 5; ++n)

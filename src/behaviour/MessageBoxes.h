@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The program's three modal boxes, each with a single OK button that the
-// caller waits for. Once the program has been asked to end, a box closes
+// caller waits for. Texts are UTF-8; each front end shows them its own way. Once the program has been asked to end, a box closes
 // again as soon as it opens, so the user meets only the box that ended it.
 class MessageBoxes {
 public:
@@ -17,17 +17,17 @@ public:
 
     // The detail, where there is one, says under the text why it happened
     // and what the user can do.
-    void show(Kind kind, const QString& text, const QString& detail = {});
-    void error(const QString& text, const QString& detail = {}) { show(Kind::Error, text, detail); }
-    void warning(const QString& text) { show(Kind::Warning, text); }
-    void plain(const QString& text) { show(Kind::Plain, text); }
+    void show(Kind kind, const std::string& text, const std::string& detail = {});
+    void error(const std::string& text, const std::string& detail = {}) { show(Kind::Error, text, detail); }
+    void warning(const std::string& text) { show(Kind::Warning, text); }
+    void plain(const std::string& text) { show(Kind::Plain, text); }
 
     void dismissFromNowOn() { m_dismissing = true; }
     bool dismissing() const { return m_dismissing; }
 
 protected:
     // Shows the box and returns when the user has pressed OK.
-    virtual void present(Kind kind, const QString& text, const QString& detail) = 0;
+    virtual void present(Kind kind, const std::string& text, const std::string& detail) = 0;
 
 private:
     bool m_dismissing = false;

@@ -1,6 +1,6 @@
 #include "MessageBoxes.h"
 
-void MessageBoxes::show(Kind kind, const QString& text, const QString& detail)
+void MessageBoxes::show(Kind kind, const std::string& text, const std::string& detail)
 {
     if (!m_dismissing)
         present(kind, text, detail);
