@@ -20,6 +20,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     Ending wait();
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid;
