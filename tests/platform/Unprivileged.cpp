@@ -60,11 +60,7 @@ std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string
         return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail) ? 0 : 1;
     });
     ::close(answer[1]);
-    std::string reply;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
-        reply.append(buffer, static_cast<std::size_t>(got));
-    ::close(answer[0]);
+    const std::string reply = readToEnd(answer[0]);
     const ChildProcess::Ending ending = child.wait();
     if (!ending.exited || ending.code != 0 || reply.empty())
         return std::nullopt;

@@ -83,7 +83,7 @@ std::string inUseDetail(const std::vector<Holder>& holders)
         detail += (holders[i].program.empty() ? std::string("a program") : holders[i].program) + " (process "
                   + std::to_string(holders[i].process) + ")";
     }
-    return detail + ". Close it, then try again.";
+    return detail + ".";
 }
 
 } // namespace platform
