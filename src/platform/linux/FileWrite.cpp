@@ -126,8 +126,12 @@ std::optional<Change> changeBetween(const ExpectedContent& expected, std::string
     return Change{first, bytes.substr(first, end - first)};
 }
 
-// Disks write whole sectors of at least 512 bytes, each entirely or not at
-// all: a change that lies inside one of them reaches the disk in one piece.
+// A disk writes a sector of 512 bytes, or a larger one aligned alike,
+// entirely or not at all, and file systems keep a file's data in blocks that
+// begin at sector edges: a change inside one 512-byte block of the file
+// reaches the disk in one piece. (Not so where the file system packs the
+// data otherwise, as NTFS does for a file it compresses; copy-on-write file
+// systems write the block anew in one step.)
 constexpr std::size_t sectorSize = 512;
 
 bool insideOneSector(const Change& change)
