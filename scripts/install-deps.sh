@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core)
 case ${1:-} in
---tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev) ;;
+--tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 esac

@@ -34,9 +34,21 @@ struct FileWriteResult {
 // `expectedOnDisk`; otherwise writes nothing and answers ChangedOnDisk. A file
 // that already holds `bytes` is written again rather than refused: nobody's
 // change can be lost by that, and it lets a Save whose last flush failed be
-// repeated. Never leaves anything but the old or the new content in place.
-// Fails while another process has the file open or mapped, where the system
-// can tell. A symbolic link is written through to its target and stays a link.
+// repeated.
+//
+// The file is rewritten where it lies, so it keeps its owner, group,
+// permissions and every hard link, needs no free space, and nothing else is
+// left beside it. As the check has proved that the file already holds every
+// other byte of `bytes`, writing the bytes that differ is writing the whole
+// file; that is done only where they lie inside one 512-byte block, which a
+// disk writes entirely or not at all, so that a crash, kill or power cut at
+// any moment leaves the old or the new content. Any wider change, or one of
+// the length, is refused (Failed) without writing.
+//
+// Fails while another program has the file open or mapped: where the system
+// cannot tell, any process of this user counts. Answers ChangedOnDisk when
+// another program replaced the file while it was being written. A symbolic
+// link is written through to its target and stays a link.
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
                                     const ExpectedContent& expectedOnDisk);
 

@@ -38,3 +38,24 @@ ChildProcess::Ending ChildProcess::wait()
     ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return ending;
 }
+
+bool ChildProcess::ended()
+{
+    if (m_pid <= 0)
+        return true;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) != m_pid)
+        return false;
+    m_pid = -1;
+    return true;
+}
+
+std::string readToEnd(int fd)
+{
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return text;
+}

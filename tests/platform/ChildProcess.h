@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <sys/types.h>
 
 // Runs a function in a forked copy of the test process, whose exit code is
@@ -20,7 +21,14 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     Ending wait();
+    // True once the child has ended (and was waited for); never waits.
+    bool ended();
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid;
 };
+
+// Everything a child writes on the pipe whose reading end is `fd`, up to its
+// end; closes `fd`.
+std::string readToEnd(int fd);

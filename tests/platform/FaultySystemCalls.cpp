@@ -9,24 +9,20 @@
 std::string stepName(Step step)
 {
     switch (step) {
-    case Step::OpenFolder: return "OpenFolder";
     case Step::OpenFile: return "OpenFile";
     case Step::StatFile: return "StatFile";
-    case Step::CheckWritable: return "CheckWritable";
     case Step::SetLeaseSignal: return "SetLeaseSignal";
     case Step::TakeLease: return "TakeLease";
     case Step::ReadFile: return "ReadFile";
-    case Step::CreateCopy: return "CreateCopy";
-    case Step::WriteCopy: return "WriteCopy";
-    case Step::ChangeOwner: return "ChangeOwner";
-    case Step::ChangeMode: return "ChangeMode";
-    case Step::FlushCopy: return "FlushCopy";
     case Step::CheckLease: return "CheckLease";
+    case Step::WriteBytes: return "WriteBytes";
+    case Step::Flush: return "Flush";
+    case Step::ChangeMode: return "ChangeMode";
     case Step::StatName: return "StatName";
-    case Step::Rename: return "Rename";
-    case Step::FlushFolder: return "FlushFolder";
     case Step::ReleaseLease: return "ReleaseLease";
-    case Step::RemoveCopy: return "RemoveCopy";
+    case Step::OpenFolder: return "OpenFolder";
+    case Step::OpenLeftover: return "OpenLeftover";
+    case Step::RemoveLeftover: return "RemoveLeftover";
     }
     return "?";
 }
@@ -72,7 +68,8 @@ auto FaultySystemCalls::make(Step step, Call call) -> decltype(call())
         if (const auto action = m_before.find(step); action != m_before.end())
             action->second();
     }
-    if (const auto fault = m_faults.find(step); fault != m_faults.end() && fault->second.occurrence == occurrence) {
+    if (const auto fault = m_faults.find(step);
+        fault != m_faults.end() && (fault->second.occurrence == occurrence || fault->second.occurrence == everyTime)) {
         errno = fault->second.error;
         return -1;
     }
@@ -84,10 +81,10 @@ auto FaultySystemCalls::make(Step step, Call call) -> decltype(call())
 
 int FaultySystemCalls::openAt(int folder, const char* name, int flags, mode_t mode)
 {
-    const Step step = (flags & O_DIRECTORY) ? Step::OpenFolder : (flags & O_CREAT) ? Step::CreateCopy : Step::OpenFile;
+    const Step step = (flags & O_DIRECTORY) ? Step::OpenFolder
+                      : (flags & O_ACCMODE) == O_RDWR ? Step::OpenFile
+                                                      : Step::OpenLeftover;
     const int fd = make(step, [&] { return SystemCalls::openAt(folder, name, flags, mode); });
-    if (step == Step::OpenFolder)
-        m_folderFd = fd;
     if (step == Step::OpenFile)
         m_fileFd = fd;
     return fd;
@@ -97,11 +94,6 @@ int FaultySystemCalls::statAt(int folder, const char* name, struct stat* info, i
 {
     return make((flags & AT_EMPTY_PATH) ? Step::StatFile : Step::StatName,
                 [&] { return SystemCalls::statAt(folder, name, info, flags); });
-}
-
-int FaultySystemCalls::accessAt(int folder, const char* name, int mode, int flags)
-{
-    return make(Step::CheckWritable, [&] { return SystemCalls::accessAt(folder, name, mode, flags); });
 }
 
 int FaultySystemCalls::fcntl(int fd, int command, int argument)
@@ -119,13 +111,13 @@ ssize_t FaultySystemCalls::read(int fd, void* buffer, size_t size)
     return make(Step::ReadFile, [&] { return SystemCalls::read(fd, buffer, size); });
 }
 
-ssize_t FaultySystemCalls::write(int fd, const void* buffer, size_t size)
+ssize_t FaultySystemCalls::pwrite(int fd, const void* buffer, size_t size, off_t offset)
 {
-    return make(Step::WriteCopy, [&] {
+    return make(Step::WriteBytes, [&] {
         std::size_t offered = std::min(size, m_writeLimit);
         if (m_killAfterBytes)
             offered = std::min(offered, *m_killAfterBytes - m_written);
-        const ssize_t put = SystemCalls::write(fd, buffer, offered);
+        const ssize_t put = SystemCalls::pwrite(fd, buffer, offered, offset);
         if (put > 0)
             m_written += static_cast<std::size_t>(put);
         if (m_killAfterBytes && m_written == *m_killAfterBytes)
@@ -134,9 +126,9 @@ ssize_t FaultySystemCalls::write(int fd, const void* buffer, size_t size)
     });
 }
 
-int FaultySystemCalls::fsync(int fd)
+int FaultySystemCalls::fdatasync(int fd)
 {
-    return make(fd == m_folderFd ? Step::FlushFolder : Step::FlushCopy, [&] { return SystemCalls::fsync(fd); });
+    return make(Step::Flush, [&] { return SystemCalls::fdatasync(fd); });
 }
 
 int FaultySystemCalls::fchmod(int fd, mode_t mode)
@@ -144,17 +136,7 @@ int FaultySystemCalls::fchmod(int fd, mode_t mode)
     return make(Step::ChangeMode, [&] { return SystemCalls::fchmod(fd, mode); });
 }
 
-int FaultySystemCalls::fchown(int fd, uid_t owner, gid_t group)
-{
-    return make(Step::ChangeOwner, [&] { return SystemCalls::fchown(fd, owner, group); });
-}
-
-int FaultySystemCalls::renameAt(int folder, const char* from, const char* to)
-{
-    return make(Step::Rename, [&] { return SystemCalls::renameAt(folder, from, to); });
-}
-
 int FaultySystemCalls::unlinkAt(int folder, const char* name)
 {
-    return make(Step::RemoveCopy, [&] { return SystemCalls::unlinkAt(folder, name); });
+    return make(Step::RemoveLeftover, [&] { return SystemCalls::unlinkAt(folder, name); });
 }

@@ -1,5 +1,7 @@
 #include "FileHolder.h"
 
+#include "Unprivileged.h"
+
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -33,7 +35,7 @@ int hold(const std::string& path, FileHolder::Hold how, int ready, int release)
 
 } // namespace
 
-FileHolder::FileHolder(const std::string& path, Hold how)
+FileHolder::FileHolder(const std::string& path, Hold how, As who)
 {
     int ready[2];
     int release[2];
@@ -42,8 +44,11 @@ FileHolder::FileHolder(const std::string& path, Hold how)
     m_child = std::make_unique<ChildProcess>([&] {
         ::close(ready[0]);
         ::close(release[1]);
+        if (who == As::OrdinaryUser && !becomeOrdinaryUser())
+            return 1;
         return hold(path, how, ready[1], release[0]);
     });
+    m_pid = m_child->pid();
     ::close(ready[1]);
     ::close(release[0]);
     char byte = 0;

@@ -6,18 +6,21 @@
 #include <string>
 
 // Another process that keeps a file open, or only mapped, until released:
-// the way a running game holds its library.
+// the way a running game holds its library. It runs as this test does, or as
+// the ordinary user, the one a game that the user starts runs as.
 class FileHolder {
 public:
     enum class Hold { Reading, Writing, Mapped };
+    enum class As { TestUser, OrdinaryUser };
 
-    FileHolder(const std::string& path, Hold how);
+    FileHolder(const std::string& path, Hold how, As who = As::TestUser);
     ~FileHolder();
     FileHolder(const FileHolder&) = delete;
     FileHolder& operator=(const FileHolder&) = delete;
 
     // True once the other process has the file.
     bool holding() const { return m_holding; }
+    pid_t pid() const { return m_pid; }
     // Has the other process let go of the file and end.
     void release();
 
@@ -25,4 +28,5 @@ private:
     std::unique_ptr<ChildProcess> m_child;
     int m_releaseWrite = -1;
     bool m_holding = false;
+    pid_t m_pid = -1;
 };

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,38 +22,64 @@ using platform::replaceFileContents;
 
 class ExclusiveAccess : public LibraryFolderTest {};
 
+// How the kernel answers for a write lease: it grants it where no other
+// process has the file, or refuses it on a file system without leases
+// (EINVAL) or for a file of another owner (EACCES). Without it the holders
+// are found through the processes themselves.
+struct LeaseCase {
+    const char* name;
+    int refusal; // 0: the real answer
+};
+
 struct HoldCase {
     const char* name;
     FileHolder::Hold how;
+    LeaseCase lease;
 };
 
 class HeldByAnotherProcess : public LibraryFolderTest, public ::testing::WithParamInterface<HoldCase> {};
 
-TEST_P(HeldByAnotherProcess, FailsAndChangesNothingUntilLetGo)
+TEST_P(HeldByAnotherProcess, FailsNamingTheHolderAndChangesNothingUntilLetGo)
 {
+    const HoldCase& c = GetParam();
     folder.write(library, oldImage);
-    FileHolder holder(libraryPath(), GetParam().how);
+    FileHolder holder(libraryPath(), c.how);
     ASSERT_TRUE(holder.holding());
+    FaultySystemCalls calls;
+    if (c.lease.refusal != 0)
+        calls.failAt(Step::TakeLease, c.lease.refusal, FaultySystemCalls::everyTime);
 
-    const platform::FileWriteResult held = replaceFileContents(libraryPath(), newImage, oldImage);
+    const platform::FileWriteResult held = replaceFileContents(libraryPath(), newImage, oldImage, calls);
 
     EXPECT_EQ(held.status, Status::Failed);
     EXPECT_NE(held.detail.find("in use"), std::string::npos) << held.detail;
+    EXPECT_NE(held.detail.find("(process " + std::to_string(holder.pid()) + ")"), std::string::npos) << held.detail;
     EXPECT_EQ(folder.read(library), oldImage);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 
     holder.release();
-    const platform::FileWriteResult free = replaceFileContents(libraryPath(), newImage, oldImage);
+    const platform::FileWriteResult free = replaceFileContents(libraryPath(), newImage, oldImage, calls);
 
     EXPECT_EQ(free.status, Status::Ok) << free.detail;
     EXPECT_EQ(folder.read(library), newImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeldByAnotherProcess,
-                         ::testing::Values(HoldCase{"OpenForReading", FileHolder::Hold::Reading},
-                                           HoldCase{"OpenForWriting", FileHolder::Hold::Writing},
-                                           HoldCase{"MappedOnly", FileHolder::Hold::Mapped}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<HoldCase> holdCases()
+{
+    const std::pair<const char*, FileHolder::Hold> holds[] = {{"OpenForReading", FileHolder::Hold::Reading},
+                                                              {"OpenForWriting", FileHolder::Hold::Writing},
+                                                              {"MappedOnly", FileHolder::Hold::Mapped}};
+    const LeaseCase leases[] = {{"LeaseGiven", 0}, {"NoLeasesOnTheFileSystem", EINVAL}, {"NotTheOwner", EACCES}};
+    std::vector<HoldCase> cases;
+    for (const auto& [holdName, how] : holds) {
+        for (const LeaseCase& lease : leases)
+            cases.push_back({holdName, how, lease});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldByAnotherProcess, ::testing::ValuesIn(holdCases()),
+                         [](const auto& info) { return std::string(info.param.name) + "_" + info.param.lease.name; });
 
 // Leases belong to the file's owner; an ordinary user who owns the library,
 // as a user's own game files are, gets the same protection as root.
@@ -75,35 +103,27 @@ TEST_F(ExclusiveAccess, TellsAnOrdinaryUserWhoOwnsTheFileThatItIsHeld)
     EXPECT_EQ(folder.read(library), newImage);
 }
 
-// Without the lease the system cannot tell who has the file; the save goes on
-// rather than being impossible wherever that is so.
-TEST_F(ExclusiveAccess, GoesOnWhenTheSystemCannotTellWhoHoldsTheFile)
-{
-    folder.write(library, oldImage);
-    FileHolder holder(libraryPath(), FileHolder::Hold::Reading);
-    ASSERT_TRUE(holder.holding());
-    FaultySystemCalls leasesUnsupported;
-    leasesUnsupported.failAt(Step::TakeLease, EINVAL);
-
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, leasesUnsupported);
-
-    EXPECT_EQ(result.status, Status::Ok) << result.detail;
-    EXPECT_EQ(folder.read(library), newImage);
-}
-
-TEST_F(ExclusiveAccess, GoesOnForAnOrdinaryUserWhoDoesNotOwnTheFile)
+// A file of root's that everyone may write: the kernel leases it to root
+// alone, and the user's own game holding it is found all the same.
+TEST_F(ExclusiveAccess, TellsAnOrdinaryUserWhoDoesNotOwnTheFileThatTheirGameHoldsIt)
 {
     if (!runningAsRoot())
         GTEST_SKIP() << "only root can make a file that belongs to someone else";
-    giveToOrdinaryUser(folder.path());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     folder.write(library, oldImage, 0666);
-    FileHolder holder(libraryPath(), FileHolder::Hold::Reading);
-    ASSERT_TRUE(holder.holding());
+    {
+        FileHolder game(libraryPath(), FileHolder::Hold::Mapped, FileHolder::As::OrdinaryUser);
+        ASSERT_TRUE(game.holding());
+        const std::optional<platform::FileWriteResult> held = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->status, Status::Failed);
+        EXPECT_NE(held->detail.find("(process " + std::to_string(game.pid()) + ")"), std::string::npos) << held->detail;
+        EXPECT_EQ(folder.read(library), oldImage);
+    }
+    const std::optional<platform::FileWriteResult> free = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
 
-    const std::optional<platform::FileWriteResult> result = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
-
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, Status::Ok) << result->detail;
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->status, Status::Ok) << free->detail;
     EXPECT_EQ(folder.read(library), newImage);
     EXPECT_EQ(modeOf(library), 0666u);
 }
@@ -122,9 +142,9 @@ bool leaseBreakBegun(int fd)
     return false;
 }
 
-// The game starting while the new copy is written: the kernel signals the
-// lease holder, which must survive that, give up, and let the game open the
-// old library.
+// The game starting while the file is checked: the kernel signals the lease
+// holder, which must survive that, give up, and let the game open the old
+// library.
 TEST_F(ExclusiveAccess, GivesUpWhenAnotherProgramOpensTheFileMeanwhile)
 {
     folder.write(library, oldImage);
@@ -133,7 +153,7 @@ TEST_F(ExclusiveAccess, GivesUpWhenAnotherProgramOpensTheFileMeanwhile)
     std::unique_ptr<ChildProcess> opener;
     bool breakSeen = false;
     FaultySystemCalls calls;
-    calls.before(Step::FlushCopy, [&] {
+    calls.before(Step::CheckLease, [&] {
         const std::string path = libraryPath();
         const std::string expected = oldImage;
         opener = std::make_unique<ChildProcess>([&] {
@@ -163,13 +183,13 @@ TEST_F(ExclusiveAccess, GivesUpWhenAnotherProgramOpensTheFileMeanwhile)
 }
 
 // A program that saves by renaming its own file over the library is not seen
-// by the lease; its file must not be lost under the new copy.
+// by the lease; the save must not be taken for done, and their file stays.
 TEST_F(ExclusiveAccess, KeepsAFileThatAnotherProgramRenamedOverItMeanwhile)
 {
     folder.write(library, oldImage);
     const std::string theirs = madeUpBytes(40000, 3);
     FaultySystemCalls calls;
-    calls.before(Step::FlushCopy, [&] {
+    calls.before(Step::Flush, [&] {
         folder.write("theirs.tmp", theirs);
         std::rename(folder.at("theirs.tmp").c_str(), libraryPath().c_str());
     });

@@ -78,28 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InjectedFault,
     ::testing::Values(
         failing("OpenFileRefused", Step::OpenFile, EACCES),
-        failing("FileNotWritable", Step::CheckWritable, EROFS),
+        failing("ExaminingFails", Step::StatFile, EIO),
         failing("LeaseRefusedForAnotherReason", Step::TakeLease, ENOLCK),
+        coping("NoLeasesOnTheFileSystemAndNobodyHoldsIt",
+               [](FaultySystemCalls& calls) { calls.failAt(Step::TakeLease, EINVAL); }),
         failing("ReadFails", Step::ReadFile, EIO),
-        failing("CopyCannotBeCreated", Step::CreateCopy, EACCES),
-        failing("WriteFails", Step::WriteCopy, EIO),
-        coping("ShortWritesOnly", [](FaultySystemCalls& calls) { calls.limitWritesTo(777); }),
-        FaultCase{"DiskFillsAfterShortWrites",
+        // The old bytes are put back over the part that was written.
+        failing("WriteFails", Step::WriteBytes, EIO),
+        coping("ShortWritesOnly", [](FaultySystemCalls& calls) { calls.limitWritesTo(1); }),
+        FaultCase{"DiskFillsAfterAShortWrite",
                   [](FaultySystemCalls& calls) {
-                      calls.limitWritesTo(4096);
-                      calls.failAt(Step::WriteCopy, ENOSPC, 3);
+                      calls.limitWritesTo(1);
+                      calls.failAt(Step::WriteBytes, ENOSPC, 1);
                   },
                   Status::Failed, Left::OldFile, ENOSPC},
-        coping("WriteInterrupted", [](FaultySystemCalls& calls) { calls.failAt(Step::WriteCopy, EINTR); }),
+        coping("WriteInterrupted", [](FaultySystemCalls& calls) { calls.failAt(Step::WriteBytes, EINTR); }),
         coping("ReadInterrupted", [](FaultySystemCalls& calls) { calls.failAt(Step::ReadFile, EINTR); }),
-        coping("OwnerRefused", [](FaultySystemCalls& calls) { calls.failAt(Step::ChangeOwner, EPERM); }),
-        failing("ModeRefused", Step::ChangeMode, EPERM),
-        failing("FlushFails", Step::FlushCopy, EIO),
-        failing("RenameRefused", Step::Rename, EBUSY),
-        coping("CopyNameTaken", [](FaultySystemCalls& calls) { calls.failAt(Step::CreateCopy, EEXIST); }),
-        // The rename has happened: the new file is what every program sees,
-        // but it may not survive a crash, which the user is told.
-        failing("FolderFlushFails", Step::FlushFolder, EIO, Left::NewFile)),
+        // Every program sees the new bytes, but the disk may not hold them:
+        // the user is told, and a second save writes them again.
+        failing("FlushFails", Step::Flush, EIO, Left::NewFile),
+        failing("NameGoneAfterWriting", Step::StatName, ENOENT, Left::NewFile)),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

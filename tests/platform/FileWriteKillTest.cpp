@@ -2,10 +2,10 @@
 #include "FaultySystemCalls.h"
 #include "LibraryFolderTest.h"
 #include "ReplaceFileContents.h"
-#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -16,11 +16,13 @@ using platform::replaceFileContents;
 struct KillPoint {
     std::string name;
     std::function<void(FaultySystemCalls&)> arrange;
-    bool afterRename;
+    bool afterWriting; // the new bytes have been handed to the kernel
 };
 
-// Writes go out in pieces, so that calls fall inside the data as well.
-constexpr std::size_t writePiece = 8192;
+// What an earlier version left when it was killed while saving: a full copy
+// beside the library. Each save here finds one, so that removing it is one
+// of the steps a kill can fall on.
+constexpr const char* leftover = ".FileManager.dll.bunkwick-Ab12Cd";
 
 class KillDuringSave : public LibraryFolderTest {
 protected:
@@ -29,52 +31,45 @@ protected:
     {
         TemporaryFolder dry;
         dry.write(library, oldImage);
+        dry.write(leftover, newImage);
         FaultySystemCalls calls;
-        calls.limitWritesTo(writePiece);
         const platform::FileWriteResult result = replaceFileContents(dry.at(library), newImage, oldImage, calls);
         EXPECT_EQ(result.status, Status::Ok) << result.detail;
+        EXPECT_EQ(dry.entries(), std::vector<std::string>{library});
         return calls.trace();
     }
 
     std::vector<KillPoint> killPoints()
     {
         const std::vector<Step> trace = callsOfASave();
-        const auto rename = std::find(trace.begin(), trace.end(), Step::Rename);
-        const std::size_t renameIndex = static_cast<std::size_t>(rename - trace.begin());
-        EXPECT_NE(rename, trace.end());
+        const auto write = std::find(trace.begin(), trace.end(), Step::WriteBytes);
+        EXPECT_NE(write, trace.end());
+        EXPECT_NE(std::find(trace.begin(), trace.end(), Step::RemoveLeftover), trace.end());
+        const std::size_t writeIndex = static_cast<std::size_t>(write - trace.begin());
         std::vector<KillPoint> points;
         for (std::size_t i = 0; i < trace.size(); ++i)
             points.push_back({"after call " + std::to_string(i) + " (" + stepName(trace[i]) + ")",
-                              [i](FaultySystemCalls& calls) { calls.killAfterCall(i); }, i >= renameIndex});
-        const std::size_t size = newImage.size();
-        for (std::size_t bytes : {std::size_t{0}, std::size_t{1}, writePiece - 1, writePiece + 1, size / 2, size - 1})
-            points.push_back({"after byte " + std::to_string(bytes) + " of the copy",
-                              [bytes](FaultySystemCalls& calls) { calls.killAfterWriting(bytes); }, false});
+                              [i](FaultySystemCalls& calls) { calls.killAfterCall(i); }, i >= writeIndex});
+        points.push_back({"inside the write, before its bytes",
+                          [](FaultySystemCalls& calls) { calls.killAfterWriting(0); }, false});
         return points;
     }
 };
 
-// A copy left by a process that was killed is hidden and named as one, so it
-// is never taken for the library.
-bool isLeftCopy(const std::string& name)
-{
-    return name.rfind(std::string(".") + "FileManager.dll" + platform::TemporaryFile::namePart, 0) == 0;
-}
-
-TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAtEveryPoint)
+TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAndNothingTheNextSaveKeeps)
 {
     const std::vector<KillPoint> points = killPoints();
     std::size_t intact = 0;
-    std::size_t copiesLeftBehind = 0;
+    std::size_t leftoversAfterNextSave = 0;
     for (const KillPoint& point : points) {
         SCOPED_TRACE(point.name);
         TemporaryFolder place;
         place.write(library, oldImage, 0640);
+        place.write(leftover, newImage, 0600);
         const std::string path = place.at(library);
 
         ChildProcess saver([&] {
             FaultySystemCalls calls;
-            calls.limitWritesTo(writePiece);
             point.arrange(calls);
             replaceFileContents(path, newImage, oldImage, calls);
             return 0;
@@ -85,24 +80,23 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAtEveryPoint)
         const std::string onDisk = place.read(library);
         if (onDisk == oldImage || onDisk == newImage)
             ++intact;
-        EXPECT_EQ(onDisk, point.afterRename ? newImage : oldImage);
-        for (const std::string& name : place.entries()) {
-            if (name == library)
-                continue;
-            EXPECT_TRUE(isLeftCopy(name)) << name;
-            ++copiesLeftBehind;
-        }
-        // Whatever was left, the next save goes through.
-        const platform::FileWriteResult next = replaceFileContents(path, newImage, onDisk);
+        EXPECT_EQ(onDisk, point.afterWriting ? newImage : oldImage);
+        for (const std::string& name : place.entries())
+            EXPECT_TRUE(name == library || name == leftover) << name;
+        // Whatever was left, the next save goes through and leaves the library alone.
+        const platform::FileWriteResult next = replaceFileContents(path, newImage, oldImage);
         EXPECT_EQ(next.status, Status::Ok) << next.detail;
         EXPECT_EQ(place.read(library), newImage);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+        leftoversAfterNextSave += place.entries().size() - 1;
     }
     RecordProperty("kill_points", static_cast<int>(points.size()));
     RecordProperty("libraries_intact", static_cast<int>(intact));
-    RecordProperty("copies_left_behind", static_cast<int>(copiesLeftBehind));
+    RecordProperty("leftovers_after_next_save", static_cast<int>(leftoversAfterNextSave));
     std::cout << "kill points: " << points.size() << ", libraries intact: " << intact
-              << ", hidden copies left behind: " << copiesLeftBehind << '\n';
+              << ", leftovers after the next save: " << leftoversAfterNextSave << '\n';
     EXPECT_EQ(intact, points.size());
+    EXPECT_EQ(leftoversAfterNextSave, 0u);
 }
 
 } // namespace

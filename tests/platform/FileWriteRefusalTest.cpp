@@ -4,61 +4,76 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
 
 using platform::replaceFileContents;
 
+// Fills the file system that `path` is made on until it takes no more.
+void fillUp(const std::string& path)
+{
+    std::ofstream filler(path, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+}
+
 struct FileSystemCase {
     const char* name;
     const char* mountOptions;
+    bool full;     // filled up once the library is in place
     bool readOnly; // remounted read-only once the library is in place
-    std::size_t oldSize;
-    std::size_t newSize;
-    int reason;
+    int reason;    // the failure's reason, or 0 when the save goes through
 };
 
-class RefusingFileSystem : public LibraryFolderTest, public ::testing::WithParamInterface<FileSystemCase> {};
+class MountedFileSystem : public LibraryFolderTest, public ::testing::WithParamInterface<FileSystemCase> {};
 
-TEST_P(RefusingFileSystem, FailsWithTheSystemsReasonAndKeepsTheOldFile)
+// Writing in place needs no free space; a read-only disk says why it refuses.
+TEST_P(MountedFileSystem, SavesOrFailsWithTheSystemsReason)
 {
     const FileSystemCase& c = GetParam();
     folder.makeFolder("disk");
     TmpfsMount disk(folder.at("disk"), c.mountOptions);
     if (!disk.mounted())
         GTEST_SKIP() << disk.failure();
-    oldImage = madeUpBytes(c.oldSize, 1);
-    newImage = madeUpBytes(c.newSize, 2);
     folder.write("disk/FileManager.dll", oldImage);
+    if (c.full)
+        fillUp(folder.at("disk/filler"));
     if (c.readOnly) {
         ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     }
 
     const platform::FileWriteResult result = replaceFileContents(folder.at("disk/FileManager.dll"), newImage, oldImage);
 
-    EXPECT_EQ(result.status, Status::Failed);
-    EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
-    EXPECT_EQ(folder.read("disk/FileManager.dll"), oldImage);
-    EXPECT_EQ(folder.entries("disk"), std::vector<std::string>{library});
+    if (c.reason == 0) {
+        EXPECT_EQ(result.status, Status::Ok) << result.detail;
+        EXPECT_EQ(folder.read("disk/FileManager.dll"), newImage);
+    } else {
+        EXPECT_EQ(result.status, Status::Failed);
+        EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
+        EXPECT_EQ(folder.read("disk/FileManager.dll"), oldImage);
+    }
 }
 
-// 64 KiB hold the 40 KiB library but not a 60 KiB copy beside it.
-INSTANTIATE_TEST_SUITE_P(Cases, RefusingFileSystem,
-                         ::testing::Values(FileSystemCase{"DiskFull", "size=64k", false, 40 * 1024, 60 * 1024, ENOSPC},
-                                           FileSystemCase{"ReadOnly", "size=1m", true, 40000, 41000, EROFS}),
+INSTANTIATE_TEST_SUITE_P(Cases, MountedFileSystem,
+                         ::testing::Values(FileSystemCase{"DiskFull", "size=64k", true, false, 0},
+                                           FileSystemCase{"ReadOnly", "size=1m", false, true, EROFS}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PermissionCase {
     const char* name;
     mode_t folderMode;
     mode_t fileMode;
+    int reason; // the failure's reason, or 0 when the save goes through
 };
 
-class RefusingPermissions : public LibraryFolderTest, public ::testing::WithParamInterface<PermissionCase> {};
+class Permissions : public LibraryFolderTest, public ::testing::WithParamInterface<PermissionCase> {};
 
-// Root may write anywhere, so the refusals are seen as an ordinary user.
-TEST_P(RefusingPermissions, FailAndKeepTheOldFile)
+// Root may write anywhere, so the answers are seen as an ordinary user. The
+// file is written where it lies: only its own permission counts.
+TEST_P(Permissions, OfTheFileAloneDecide)
 {
     const PermissionCase& c = GetParam();
     folder.makeFolder("game");
@@ -73,15 +88,20 @@ TEST_P(RefusingPermissions, FailAndKeepTheOldFile)
 
     ASSERT_EQ(::chmod(folder.at("game").c_str(), 0755), 0);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, Status::Failed);
-    EXPECT_NE(result->detail.find(std::strerror(EACCES)), std::string::npos) << result->detail;
-    EXPECT_EQ(folder.read("game/FileManager.dll"), oldImage);
+    if (c.reason == 0) {
+        EXPECT_EQ(result->status, Status::Ok) << result->detail;
+        EXPECT_EQ(folder.read("game/FileManager.dll"), newImage);
+    } else {
+        EXPECT_EQ(result->status, Status::Failed);
+        EXPECT_NE(result->detail.find(std::strerror(c.reason)), std::string::npos) << result->detail;
+        EXPECT_EQ(folder.read("game/FileManager.dll"), oldImage);
+    }
     EXPECT_EQ(folder.entries("game"), std::vector<std::string>{library});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusingPermissions,
-                         ::testing::Values(PermissionCase{"FolderNotWritable", 0555, 0644},
-                                           PermissionCase{"FileReadOnly", 0755, 0444}),
+INSTANTIATE_TEST_SUITE_P(Cases, Permissions,
+                         ::testing::Values(PermissionCase{"FolderNotWritable", 0555, 0644, 0},
+                                           PermissionCase{"FileReadOnly", 0755, 0444, EACCES}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

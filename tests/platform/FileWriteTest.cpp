@@ -4,30 +4,40 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
 
 using platform::replaceFileContents;
 
+ino_t inodeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 class Replacing : public LibraryFolderTest {};
 
 struct ReplacementCase {
     const char* name;
     mode_t mode;
-    std::size_t oldSize;
-    std::size_t newSize;
+    std::size_t size;
+    std::size_t changeAt;
+    std::size_t changeLength;
 };
 
 class Replacement : public LibraryFolderTest, public ::testing::WithParamInterface<ReplacementCase> {};
 
 // Addressed by its bare name from the current folder, as the program does.
-TEST_P(Replacement, LeavesExactlyTheNewBytesWithThePermissionBitsKept)
+TEST_P(Replacement, LeavesExactlyTheNewBytesInTheSameFileWithThePermissionBitsKept)
 {
     const ReplacementCase& c = GetParam();
-    oldImage = madeUpBytes(c.oldSize, 1);
-    newImage = madeUpBytes(c.newSize, 2);
+    oldImage = madeUpBytes(c.size, 1);
+    newImage = withBytesAt(oldImage, c.changeAt, madeUpBytes(c.changeLength, 2));
+    ASSERT_NE(newImage, oldImage);
     folder.write(library, oldImage, c.mode);
+    const ino_t inode = inodeOf(libraryPath());
     const std::string startFolder = platform::currentFolder();
     ASSERT_TRUE(platform::setCurrentFolder(folder.path()));
 
@@ -37,17 +47,68 @@ TEST_P(Replacement, LeavesExactlyTheNewBytesWithThePermissionBitsKept)
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
     EXPECT_EQ(modeOf(library), c.mode);
+    EXPECT_EQ(inodeOf(libraryPath()), inode);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Replacement,
-                         ::testing::Values(ReplacementCase{"SameSize", 0644, 40000, 40000},
-                                           ReplacementCase{"Shorter", 0600, 40000, 38523},
-                                           ReplacementCase{"Longer", 0640, 38523, 50000},
-                                           ReplacementCase{"Executable", 0755, 40000, 40000},
-                                           ReplacementCase{"SetUserBit", 04750, 40000, 40000},
-                                           ReplacementCase{"Large", 0644, 1000000, 1000001}),
+                         ::testing::Values(ReplacementCase{"NameField", 0644, 40000, 38520, 3},
+                                           ReplacementCase{"FirstByte", 0600, 40000, 0, 1},
+                                           ReplacementCase{"LastByte", 0640, 40000, 39999, 1},
+                                           ReplacementCase{"OneWholeBlock", 0644, 40000, 75 * 512, 512},
+                                           ReplacementCase{"Executable", 0755, 40000, 38520, 3},
+                                           ReplacementCase{"SetUserBit", 04750, 40000, 38520, 3},
+                                           ReplacementCase{"Large", 0644, 1000000, 38520, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct WideChangeCase {
+    const char* name;
+    std::function<std::string(std::string)> change;
+};
+
+class ChangeTooWideToWriteSafely : public LibraryFolderTest, public ::testing::WithParamInterface<WideChangeCase> {};
+
+// Only a change inside one 512-byte block reaches the disk in one piece.
+TEST_P(ChangeTooWideToWriteSafely, IsRefusedAndNothingWritten)
+{
+    const std::string wanted = GetParam().change(oldImage);
+    folder.write(library, oldImage);
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), wanted, oldImage);
+
+    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_NE(result.detail.find("512"), std::string::npos) << result.detail;
+    EXPECT_EQ(folder.read(library), oldImage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeTooWideToWriteSafely,
+    ::testing::Values(WideChangeCase{"AcrossABlockEdge", [](std::string image) { return withBytesAt(image, 511, "AB"); }},
+                      WideChangeCase{"InTwoBlocks",
+                                     [](std::string image) { return withBytesAt(withBytesAt(image, 0, "A"), 38520, "NEW"); }},
+                      WideChangeCase{"Longer", [](std::string image) { return image + '\0'; }},
+                      WideChangeCase{"Shorter",
+                                     [](std::string image) {
+                                         image.pop_back();
+                                         return image;
+                                     }},
+                      WideChangeCase{"AnotherFile", [](const std::string& image) { return madeUpBytes(image.size(), 2); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Replacing, EveryHardLinkSeesTheNewBytes)
+{
+    folder.makeFolder("backup");
+    folder.write(library, oldImage, 0640);
+    std::filesystem::create_hard_link(libraryPath(), folder.at("backup/FileManager.dll"));
+    std::filesystem::create_hard_link(libraryPath(), folder.at("other.dll"));
+
+    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+
+    ASSERT_EQ(result.status, Status::Ok) << result.detail;
+    for (const char* name : {library, "backup/FileManager.dll", "other.dll"})
+        EXPECT_EQ(folder.read(name), newImage) << name;
+    EXPECT_EQ(std::filesystem::hard_link_count(libraryPath()), 3u);
+}
 
 TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
 {
@@ -65,6 +126,22 @@ TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
     EXPECT_EQ(info.st_gid, ordinaryGroup);
 }
 
+// Writing takes these bits off for anyone but root.
+TEST_F(Replacing, KeepsTheSetUserBitOfAnOrdinaryUsersFile)
+{
+    giveToOrdinaryUser(folder.path());
+    folder.write(library, oldImage, 04755);
+    giveToOrdinaryUser(libraryPath());
+    ASSERT_EQ(::chmod(libraryPath().c_str(), 04755), 0);
+
+    const std::optional<platform::FileWriteResult> result = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, Status::Ok) << result->detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(modeOf(library), 04755u);
+}
+
 // A save that failed after the new bytes were in place is repeated with the
 // same expectation; it must not be taken for someone else's change.
 TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
@@ -76,7 +153,7 @@ TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
     EXPECT_EQ(modeOf(library), 0640u);
-    EXPECT_TRUE(copiesLeft().empty());
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }
 
 struct ChangeCase {
@@ -124,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
 TEST_F(Replacing, SeesAChangeAnywhereInALargeLibrary)
 {
     oldImage = madeUpBytes(3 * 65536 + 1, 1);
+    newImage = withBytesAt(oldImage, fieldAt, "NEW");
     for (const std::size_t at : {std::size_t{65535}, std::size_t{65536}, oldImage.size() - 1}) {
         std::string changed = oldImage;
         changed[at] ^= 1;
@@ -151,14 +229,16 @@ class ExpectationWithAChangedRange : public LibraryFolderTest,
                                      public ::testing::WithParamInterface<ChangedRangeCase> {};
 
 // A caller that changed three bytes of its copy says what the disk holds
-// there; the rest of its copy stands for the disk as it is.
+// there; the rest of its copy stands for the disk as it is. The copy differs
+// from the disk in the last of the three bytes only, which lies inside one
+// block wherever the range lies.
 TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
 {
     const ChangedRangeCase& c = GetParam();
     oldImage = madeUpBytes(3 * 65536, 1);
     const std::string wasThere = oldImage.substr(c.changedAt, 3);
     std::string copy = oldImage;
-    copy.replace(c.changedAt, 3, "NEW");
+    copy[c.changedAt + 2] ^= 0x40;
     std::string onDisk = oldImage;
     if (c.otherByte >= 0)
         onDisk[static_cast<std::size_t>(c.otherByte)] ^= 1;
@@ -244,8 +324,6 @@ TEST_P(SymbolicLink, IsWrittenThroughAndStaysALink)
     }
     EXPECT_EQ(folder.read(c.target), newImage);
     EXPECT_EQ(modeOf(c.target), 0640u);
-    for (const char* place : {"", "game", "elsewhere"})
-        EXPECT_TRUE(copiesLeft(place).empty()) << place;
 }
 
 INSTANTIATE_TEST_SUITE_P(

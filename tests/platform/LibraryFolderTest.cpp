@@ -1,17 +1,10 @@
 #include "LibraryFolderTest.h"
 
-#include "TemporaryFile.h"
-
 #include <sys/stat.h>
 
-std::vector<std::string> LibraryFolderTest::copiesLeft(std::string_view subfolder) const
+std::string withBytesAt(std::string image, std::size_t at, std::string_view bytes)
 {
-    std::vector<std::string> copies;
-    for (const std::string& name : folder.entries(subfolder)) {
-        if (name.find(platform::TemporaryFile::namePart) != std::string::npos)
-            copies.push_back(name);
-    }
-    return copies;
+    return image.replace(at, bytes.size(), bytes);
 }
 
 mode_t LibraryFolderTest::modeOf(std::string_view name) const

@@ -5,16 +5,10 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
-
-bool becomeOrdinaryUser()
-{
-    if (!runningAsRoot())
-        return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(ordinaryGroup) == 0 && ::setuid(ordinaryUser) == 0;
-}
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -32,6 +26,16 @@ bool writeAll(int fd, std::string_view bytes)
 bool runningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+bool becomeOrdinaryUser()
+{
+    if (!runningAsRoot())
+        return true;
+    // A process that changed its user is closed to others' inspection until
+    // it says otherwise; one that the user started is open to the user.
+    return ::setgroups(0, nullptr) == 0 && ::setgid(ordinaryGroup) == 0 && ::setuid(ordinaryUser) == 0
+           && ::prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
 void giveToOrdinaryUser(const std::string& path)
@@ -56,11 +60,7 @@ std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string
         return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail) ? 0 : 1;
     });
     ::close(answer[1]);
-    std::string reply;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;)
-        reply.append(buffer, static_cast<std::size_t>(got));
-    ::close(answer[0]);
+    const std::string reply = readToEnd(answer[0]);
     const ChildProcess::Ending ending = child.wait();
     if (!ending.exited || ending.code != 0 || reply.empty())
         return std::nullopt;

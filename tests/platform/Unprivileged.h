@@ -13,6 +13,8 @@ inline constexpr uid_t ordinaryUser = 65534;
 inline constexpr gid_t ordinaryGroup = 65534;
 
 bool runningAsRoot();
+// Turns this process (a child of the test) into the ordinary user for good.
+bool becomeOrdinaryUser();
 // Gives the file or folder to the ordinary user when running as root, so that
 // it is theirs as their own files are.
 void giveToOrdinaryUser(const std::string& path);

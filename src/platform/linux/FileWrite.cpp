@@ -1,15 +1,14 @@
 #include "FileWrite.h"
 
 #include "FileDescriptor.h"
+#include "LeftoverCopies.h"
+#include "ProcessTable.h"
 #include "ReplaceFileContents.h"
-#include "TemporaryFile.h"
-#include "WriteLease.h"
+#include "SoleUse.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -18,23 +17,6 @@ namespace platform {
 namespace {
 
 using Status = FileWriteResult::Status;
-
-struct Location {
-    std::string folder;
-    std::string name;
-};
-
-// Where the file itself lies, every symbolic link on the way followed: the
-// copy has to be made and renamed in that folder for a link to stay a link.
-std::optional<Location> locate(const std::string& name)
-{
-    const std::unique_ptr<char, decltype(&::free)> path(::realpath(name.c_str(), nullptr), &::free);
-    if (!path)
-        return std::nullopt;
-    const std::string full(path.get());
-    const std::size_t slash = full.rfind('/');
-    return Location{slash == 0 ? std::string("/") : full.substr(0, slash), full.substr(slash + 1)};
-}
 
 FileWriteResult failed(std::string_view step, int error)
 {
@@ -89,13 +71,81 @@ OnDisk compareToEnd(SystemCalls& system, int fd, const ExpectedContent& expected
     return accepted ? OnDisk::Accepted : OnDisk::Other;
 }
 
-// 0 once every byte is written, else the reason. A write may take fewer bytes
-// than offered (a signal, a nearly full disk); the rest is offered again, and
-// a disk that is full then says so.
-int writeAll(SystemCalls& system, int fd, std::string_view bytes)
+// The bytes in which `bytes` differs from `expected`: where they begin, and
+// the new bytes there.
+struct Change {
+    std::size_t at = 0;
+    std::string_view bytes;
+};
+
+// The smallest range outside of which `bytes` and `expected` agree; nothing
+// when their lengths differ.
+std::optional<Change> changeBetween(const ExpectedContent& expected, std::string_view bytes)
+{
+    const std::string_view content = expected.content;
+    if (content.size() != bytes.size())
+        return std::nullopt;
+    const std::size_t changedAt = std::min(expected.changedAt, content.size());
+    const std::size_t changedEnd = std::min(changedAt + expected.changedBytes.size(), content.size());
+    // The expected byte at `i`, from the changed range where it lies there.
+    const auto expectedAt = [&](std::size_t i) {
+        return i >= changedAt && i < changedEnd ? expected.changedBytes[i - changedAt] : content[i];
+    };
+    // Outside the changed range the two are compared as runs of bytes, which
+    // keeps a large library quick to go through.
+    const auto firstDifference = [&](std::size_t from, std::size_t to) {
+        const auto start = content.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto stop = content.begin() + static_cast<std::ptrdiff_t>(to);
+        const auto differs = std::mismatch(start, stop, bytes.begin() + static_cast<std::ptrdiff_t>(from)).first;
+        return static_cast<std::size_t>(differs - content.begin());
+    };
+    // Just after the last difference in [from, to), or `from` when none.
+    const auto lastDifferenceEnd = [&](std::size_t from, std::size_t to) {
+        const std::size_t size = content.size();
+        const auto start = content.rbegin() + static_cast<std::ptrdiff_t>(size - to);
+        const auto stop = content.rbegin() + static_cast<std::ptrdiff_t>(size - from);
+        const auto differs = std::mismatch(start, stop, bytes.rbegin() + static_cast<std::ptrdiff_t>(size - to)).first;
+        return size - static_cast<std::size_t>(differs - content.rbegin());
+    };
+    std::size_t first = firstDifference(0, changedAt);
+    if (first == changedAt) {
+        while (first < changedEnd && expectedAt(first) == bytes[first])
+            ++first;
+        if (first == changedEnd)
+            first = firstDifference(changedEnd, content.size());
+    }
+    if (first == content.size())
+        return Change{content.size(), {}};
+    std::size_t end = lastDifferenceEnd(changedEnd, content.size());
+    if (end == changedEnd) {
+        while (end > changedAt && expectedAt(end - 1) == bytes[end - 1])
+            --end;
+        if (end == changedAt)
+            end = lastDifferenceEnd(0, changedAt);
+    }
+    return Change{first, bytes.substr(first, end - first)};
+}
+
+// A disk writes a sector of 512 bytes, or a larger one aligned alike,
+// entirely or not at all, and file systems keep a file's data in blocks that
+// begin at sector edges: a change inside one 512-byte block of the file
+// reaches the disk in one piece. (Not so where the file system packs the
+// data otherwise, as NTFS does for a file it compresses; copy-on-write file
+// systems write the block anew in one step.)
+constexpr std::size_t sectorSize = 512;
+
+bool insideOneSector(const Change& change)
+{
+    return change.bytes.empty() || change.at / sectorSize == (change.at + change.bytes.size() - 1) / sectorSize;
+}
+
+// 0 once every byte of `bytes` is written at `at`, else the reason. A write
+// may take fewer bytes than offered (a signal, a nearly full disk); the rest
+// is offered again, and a disk that is full then says so.
+int writeAll(SystemCalls& system, int fd, std::string_view bytes, std::size_t at)
 {
     while (!bytes.empty()) {
-        const ssize_t put = system.write(fd, bytes.data(), bytes.size());
+        const ssize_t put = system.pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at));
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
@@ -104,8 +154,88 @@ int writeAll(SystemCalls& system, int fd, std::string_view bytes)
         if (put == 0)
             return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(put));
+        at += static_cast<std::size_t>(put);
     }
     return 0;
+}
+
+// The bytes `expected` holds in the range of `change`.
+std::string expectedBytes(const ExpectedContent& expected, const Change& change)
+{
+    std::string old(expected.content.substr(change.at, change.bytes.size()));
+    for (std::size_t i = 0; i < expected.changedBytes.size(); ++i) {
+        const std::size_t at = expected.changedAt + i;
+        if (at >= change.at && at < change.at + old.size())
+            old[at - change.at] = expected.changedBytes[i];
+    }
+    return old;
+}
+
+FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, const ExpectedContent& expectedOnDisk,
+                             SystemCalls& system, ProcessTable& processes)
+{
+    const std::optional<Change> change = changeBetween(expectedOnDisk, bytes);
+    if (!change || !insideOneSector(*change))
+        return {Status::Failed, "Only a change inside one 512-byte block of the file, its length kept, can be "
+                                "written so that a crash leaves the old or the new file; this one is larger."};
+    // Written where it lies, through the descriptor that is checked: owner,
+    // permissions, hard links and whatever else the file system keeps of it
+    // stay, and no free space is needed. Not blocking: a file that another
+    // program holds a lease on is in use, and the open would wait for it.
+    const FileDescriptor file(system.openAt(AT_FDCWD, name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC, 0));
+    if (!file.isOpen() && errno == EWOULDBLOCK)
+        return {Status::Failed, inUseDetail({})};
+    if (!file.isOpen())
+        return failed("The file could not be opened for writing", errno);
+    struct stat old {};
+    if (system.statAt(file.get(), "", &old, AT_EMPTY_PATH) != 0)
+        return failed("The file could not be examined", errno);
+    if (!S_ISREG(old.st_mode))
+        return {Status::Failed, "It is not an ordinary file."};
+
+    const SoleUse use(system, processes, file.get(), {old.st_dev, old.st_ino});
+    if (use.state() == SoleUse::State::Unknown)
+        return failed("The file could not be reserved for this program", use.error());
+    if (use.state() == SoleUse::State::InUse)
+        return {Status::Failed, inUseDetail(use.holders())};
+    const OnDisk onDisk = compareToEnd(system, file.get(), expectedOnDisk, bytes);
+    if (onDisk == OnDisk::Unreadable)
+        return failed("The file could not be read", errno);
+    if (onDisk == OnDisk::Other)
+        return {Status::ChangedOnDisk, "The file has changed on disk since it was read."};
+    // The game starting now: it gets the file as it was. One that opens the
+    // file from here on waits for the lease to go, and then finds it whole.
+    if (use.lost())
+        return {Status::Failed, "Another program opened the file while it was being checked."};
+
+    if (const int error = writeAll(system, file.get(), change->bytes, change->at); error != 0) {
+        // A write that stopped partway would leave neither file; the bytes
+        // that were there go back.
+        if (writeAll(system, file.get(), expectedBytes(expectedOnDisk, *change), change->at) != 0)
+            return failed("The new bytes could not be written, nor the old ones put back; the file may be "
+                          "damaged. Start the program again to see what it holds now",
+                          error);
+        return failed("The new bytes could not be written", error);
+    }
+    if (system.fdatasync(file.get()) != 0)
+        return failed("The new bytes could not be flushed to disk, so the file may hold the old or the new "
+                      "content",
+                      errno);
+    // Writing takes the set-user and set-group bits off a file for anyone
+    // but root; they are put back.
+    struct stat written {};
+    if (system.statAt(file.get(), "", &written, AT_EMPTY_PATH) != 0)
+        return failed("The file could not be examined", errno);
+    if (written.st_mode != old.st_mode && system.fchmod(file.get(), old.st_mode & 07777) != 0)
+        return failed("The new content is in place, but the file's permissions could not be put back", errno);
+    // A program that renamed a file of its own over this one is not seen by
+    // the lease: the bytes went into a file that the name no longer leads to.
+    struct stat current {};
+    if (system.statAt(AT_FDCWD, name.c_str(), &current, 0) != 0)
+        return failed("The file could not be found after writing it", errno);
+    if (current.st_dev != old.st_dev || current.st_ino != old.st_ino)
+        return {Status::ChangedOnDisk, "Another program replaced the file while it was being written."};
+    return {};
 }
 
 } // namespace
@@ -120,68 +250,13 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
                                     const ExpectedContent& expectedOnDisk, SystemCalls& system)
 {
-    const std::optional<Location> location = locate(name);
-    if (!location)
-        return failed("The file could not be found", errno);
-    const char* const fileName = location->name.c_str();
-    const FileDescriptor folder(system.openAt(AT_FDCWD, location->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-    if (!folder.isOpen())
-        return failed("Its folder could not be opened", errno);
-    const FileDescriptor file(system.openAt(folder.get(), fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
-    if (!file.isOpen())
-        return failed("The file could not be opened", errno);
-    struct stat old {};
-    if (system.statAt(file.get(), "", &old, AT_EMPTY_PATH) != 0)
-        return failed("The file could not be examined", errno);
-    if (!S_ISREG(old.st_mode))
-        return {Status::Failed, "It is not an ordinary file."};
-    // Renaming over the file asks only for a writable folder; a file that may
-    // not be written is still refused, as it would be if written in place.
-    if (system.accessAt(folder.get(), fileName, W_OK, AT_EACCESS) != 0)
-        return failed("The file may not be written", errno);
-
-    const WriteLease lease(system, file.get());
-    if (lease.state() == WriteLease::State::Refused) {
-        if (lease.error() == EAGAIN)
-            return {Status::Failed, "The file is in use by another program."};
-        return failed("The file could not be reserved for this program", lease.error());
-    }
-    const OnDisk onDisk = compareToEnd(system, file.get(), expectedOnDisk, bytes);
-    if (onDisk == OnDisk::Unreadable)
-        return failed("The file could not be read", errno);
-    if (onDisk == OnDisk::Other)
-        return {Status::ChangedOnDisk, "The file has changed on disk since it was read."};
-
-    TemporaryFile copy(system, folder.get(), location->name);
-    if (!copy.isOpen())
-        return failed("A new copy could not be made in its folder", copy.error());
-    if (const int error = writeAll(system, copy.fd(), bytes); error != 0)
-        return failed("The new copy could not be written", error);
-    // Owner and group before the mode: changing them clears the set-user and
-    // set-group bits, which the mode then puts back. Only root may give a file
-    // away; anyone else keeps a copy of their own, as with any file written anew.
-    system.fchown(copy.fd(), old.st_uid, old.st_gid);
-    if (system.fchmod(copy.fd(), old.st_mode & 07777) != 0)
-        return failed("The new copy could not be given the file's permissions", errno);
-    if (system.fsync(copy.fd()) != 0)
-        return failed("The new copy could not be flushed to disk", errno);
-    if (lease.broken())
-        return {Status::Failed, "Another program opened the file while it was being written."};
-    // A program that renames a file of its own over this one goes unseen by
-    // the lease; its file would be lost under ours.
-    struct stat current {};
-    if (system.statAt(folder.get(), fileName, &current, AT_SYMLINK_NOFOLLOW) != 0)
-        return failed("The file could not be examined", errno);
-    if (current.st_dev != old.st_dev || current.st_ino != old.st_ino)
-        return {Status::ChangedOnDisk, "Another program replaced the file while it was being written."};
-    if (!copy.renameOver(location->name))
-        return failed("The new copy could not be put in its place", copy.error());
-    // Every program sees the new content now, but the rename may not outlast
-    // a power cut. The user is told; a second save finds the new bytes and
-    // writes them again.
-    if (system.fsync(folder.get()) != 0)
-        return failed("The new content is in place, but its folder could not be flushed to disk", errno);
-    return {};
+    ProcessTable processes;
+    const FileWriteResult result = writeInPlace(name, bytes, expectedOnDisk, system, processes);
+    // Only after a save that did what it should: the copies are no part of
+    // it, and a folder this user may not change must not stand in its way.
+    if (result.status == Status::Ok)
+        removeLeftoverCopies(system, processes, name);
+    return result;
 }
 
 } // namespace platform

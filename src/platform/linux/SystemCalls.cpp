@@ -1,6 +1,5 @@
 #include "SystemCalls.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,11 +15,6 @@ int SystemCalls::statAt(int folder, const char* name, struct stat* info, int fla
     return ::fstatat(folder, name, info, flags);
 }
 
-int SystemCalls::accessAt(int folder, const char* name, int mode, int flags)
-{
-    return ::faccessat(folder, name, mode, flags);
-}
-
 int SystemCalls::fcntl(int fd, int command, int argument)
 {
     return ::fcntl(fd, command, argument);
@@ -31,29 +25,19 @@ ssize_t SystemCalls::read(int fd, void* buffer, size_t size)
     return ::read(fd, buffer, size);
 }
 
-ssize_t SystemCalls::write(int fd, const void* buffer, size_t size)
+ssize_t SystemCalls::pwrite(int fd, const void* buffer, size_t size, off_t offset)
 {
-    return ::write(fd, buffer, size);
+    return ::pwrite(fd, buffer, size, offset);
 }
 
-int SystemCalls::fsync(int fd)
+int SystemCalls::fdatasync(int fd)
 {
-    return ::fsync(fd);
+    return ::fdatasync(fd);
 }
 
 int SystemCalls::fchmod(int fd, mode_t mode)
 {
     return ::fchmod(fd, mode);
-}
-
-int SystemCalls::fchown(int fd, uid_t owner, gid_t group)
-{
-    return ::fchown(fd, owner, group);
-}
-
-int SystemCalls::renameAt(int folder, const char* from, const char* to)
-{
-    return ::renameat(folder, from, folder, to);
 }
 
 int SystemCalls::unlinkAt(int folder, const char* name)

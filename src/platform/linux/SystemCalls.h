@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The file-system calls that replacing a file makes, one virtual function
+// The file-system calls that rewriting a file makes, one virtual function
 // each, answering like the call itself (-1 and errno on failure). The base
 // class makes the real calls; a test derives a fake that fails, shortens or
 // dies at the step it wants to try.
@@ -15,14 +15,11 @@ public:
 
     virtual int openAt(int folder, const char* name, int flags, mode_t mode);
     virtual int statAt(int folder, const char* name, struct stat* info, int flags);
-    virtual int accessAt(int folder, const char* name, int mode, int flags);
     virtual int fcntl(int fd, int command, int argument);
     virtual ssize_t read(int fd, void* buffer, size_t size);
-    virtual ssize_t write(int fd, const void* buffer, size_t size);
-    virtual int fsync(int fd);
+    virtual ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset);
+    virtual int fdatasync(int fd);
     virtual int fchmod(int fd, mode_t mode);
-    virtual int fchown(int fd, uid_t owner, gid_t group);
-    virtual int renameAt(int folder, const char* from, const char* to);
     virtual int unlinkAt(int folder, const char* name);
 };
 

@@ -25,8 +25,8 @@ WriteLease::WriteLease(SystemCalls& system, int fd) : m_quiet(breakSignal()), m_
     m_error = errno;
     // EINVAL: a file system without leases (some FUSE, network and overlay
     // ones). EACCES: the file belongs to another user and leases are only for
-    // the owner. The system cannot tell either way, and refusing would make
-    // the file impossible to write there at all.
+    // the owner, as on drives whose owner is fixed by the mount. The kernel
+    // will not tell either way; the caller has to find out otherwise.
     if (m_error == EINVAL || m_error == EACCES)
         m_state = State::Unavailable;
 }

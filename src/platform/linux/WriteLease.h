@@ -17,7 +17,7 @@ class WriteLease {
 public:
     enum class State {
         Held,
-        Unavailable, // the system will not say who else has the file open
+        Unavailable, // the kernel will not say who else has the file open
         Refused,     // see error(); EAGAIN when another process has it open
     };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+// A file as the kernel tells files apart: its device and its inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+struct OpenDescriptor {
+    int fd = -1;
+    FileIdentity file;
+};
+
+// What /proc tells of the running processes, one virtual function per
+// question, so that a test can stand in for the system with processes of its
+// own. The base class reads /proc. A process that this user may not look
+// into (another user's) answers nothing, as do processes that have ended.
+class ProcessTable {
+public:
+    virtual ~ProcessTable() = default;
+
+    virtual std::vector<pid_t> processes();
+    virtual std::vector<OpenDescriptor> descriptors(pid_t process);
+    // The text of the process's memory map: one mapping a line, each with
+    // the device ("major:minor" in hexadecimal) and inode of the file behind it.
+    virtual std::string mappings(pid_t process);
+    // The program's name as the kernel keeps it, with its line end.
+    virtual std::string name(pid_t process);
+};
+
+} // namespace platform
