@@ -44,7 +44,9 @@ TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFont(classicFont());
-    // Fixed single border with a caption only: no close box, no system menu.
+    // Fixed single border with a caption only: no window manager buttons, no
+    // system menu (the Motif decorations hint asks for the title and border
+    // alone).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(clientWidth, clientHeight);
 
@@ -100,10 +102,11 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
 
 void TfrmAbout::closeEvent(QCloseEvent* event)
 {
-    // A close request from the desktop (a shortcut, a task bar menu) is
-    // refused as the missing close box refuses it.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    // The frame asks for a caption without buttons, but no hint can take the
+    // close button away everywhere: the Motif hints have no bit for it, and
+    // some window managers draw it whatever a window asks. Rather than a
+    // button that does nothing, a close request (that button, a shortcut, a
+    // task bar menu) does what OK does.
+    event->ignore();
+    accept();
 }
