@@ -44,9 +44,9 @@ TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFont(classicFont());
-    // Fixed single border with a caption only: no window manager buttons, no
-    // system menu (the Motif decorations hint asks for the title and border
-    // alone).
+    // Fixed single border with a caption only: no caption buttons, no system
+    // menu. On X11 the Motif hints then offer the window manager moving and
+    // resizing alone, no closing, minimizing or maximizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(clientWidth, clientHeight);
 
@@ -102,11 +102,10 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
 
 void TfrmAbout::closeEvent(QCloseEvent* event)
 {
-    // The frame asks for a caption without buttons, but no hint can take the
-    // close button away everywhere: the Motif hints have no bit for it, and
-    // some window managers draw it whatever a window asks. Rather than a
-    // button that does nothing, a close request (that button, a shortcut, a
-    // task bar menu) does what OK does.
+    // The window asks for no close button, but some window managers (openbox
+    // among them) draw one whatever a window asks. Rather than a button that
+    // does nothing, a close request (that button, a shortcut, a task bar menu)
+    // does what OK does.
     event->ignore();
     accept();
 }
