@@ -5,8 +5,13 @@
 # benchmarks). Uses sudo when not root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core)
+# xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
+# learns the file's type with `file`, which the package check needs as well.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core
+  xdg-utils file)
 case ${1:-} in
+# x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
+# exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests.
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;

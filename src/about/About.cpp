@@ -44,7 +44,9 @@ TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFont(classicFont());
-    // Fixed single border with a caption only: no close box, no system menu.
+    // Fixed single border with a caption only: no caption buttons, no system
+    // menu. On X11 the Motif hints then offer the window manager moving and
+    // resizing alone, no closing, minimizing or maximizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(clientWidth, clientHeight);
 
@@ -100,10 +102,10 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
 
 void TfrmAbout::closeEvent(QCloseEvent* event)
 {
-    // A close request from the desktop (a shortcut, a task bar menu) is
-    // refused as the missing close box refuses it.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    // The window asks for no close button, but some window managers (openbox
+    // among them) draw one whatever a window asks. Rather than a button that
+    // does nothing, a close request (that button, a shortcut, a task bar menu)
+    // does what OK does.
+    event->ignore();
+    accept();
 }

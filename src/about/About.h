@@ -9,7 +9,8 @@ class QLabel;
 class QPushButton;
 
 // The About window: the logo, the program's name, its version and its
-// copyright line, filled once when the window is made. Only OK closes it.
+// copyright line, filled once when the window is made. OK closes it, and so
+// does a close request from the desktop; Escape does not.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "ClassGetFileInfo.h"
 #include "ClassicFont.h"
 #include "Cp1252Text.h"
+#include "CurrentFolder.h"
 #include "EntryRule.h"
 #include "GameTitle.h"
 #include "MessageBoxes.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -52,6 +52,24 @@ std::string nameFieldBytes(const std::string& image)
     return image.substr(std::min(image.size(), rules::NameFieldIndex), rules::NameFieldWidth);
 }
 
+std::string refusalWarning(rules::NameRefusal refusal)
+{
+    switch (refusal) {
+    case rules::NameRefusal::DeviceName:
+        return "CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows keeps these names "
+               "for devices. Type another name.";
+    case rules::NameRefusal::DotName:
+        return "A folder name cannot be \".\" or \"..\": Windows uses these for a folder itself and for the "
+               "one above it. Type another name.";
+    case rules::NameRefusal::TrailingDot:
+        return "A folder name cannot end with a dot: Windows leaves the dot out, so the game would use another "
+               "folder than the one shown. Type another name.";
+    case rules::NameRefusal::None:
+        break;
+    }
+    return {};
+}
+
 QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)
 {
     auto* button = new QPushButton(caption, parent);
@@ -74,9 +92,12 @@ TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    edtFN = new QLineEdit(client);
+    edtFN = new AutoSelectLineEdit(client);
     edtFN->setGeometry(202, 41, 40, 21);
     edtFN->setMaxLength(3);
+    // First in the tab order, so the box has the keyboard as soon as the
+    // window is active.
+    edtFN->setFocus();
 
     Label2 = new QLabel(client);
     Label2->move(Label2Left, 16);
@@ -159,7 +180,9 @@ void TfrmMain::FormActivate()
                 "Restore the game's own FileManager.dll, then start Bunkwick again."));
         }
     } else {
-        m_boxes.error(exitNotice("FileManager.dll not found. "));
+        m_boxes.error(exitNotice("FileManager.dll not found. "),
+                      "Bunkwick looked for it in " + platform::currentFolder()
+                          + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
         close();
     }
 }
@@ -232,7 +255,7 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 {
     // The field is always read from the image this window holds.
     const std::string name = rules::readNameField(m_fileImage);
-    edtFN->setText(fromCp1252(name));
+    edtFN->setTextAsEntered(fromCp1252(name));
     setCurrentFolderCaption(CurrentFolderCaption + fromCp1252(name));
     return name;
 }
@@ -254,7 +277,9 @@ void TfrmMain::edtFNChange()
     // Every forbidden character is warned of on its own, also after the box
     // has been emptied for the first.
     for (std::size_t i = 0; i < check.forbiddenCount; ++i)
-        refuseEntry("A folder name cannot contain any of the following characters: \\/:*?<>|");
+        refuseEntry(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)");
+    if (check.refusal != rules::NameRefusal::None)
+        refuseEntry(refusalWarning(check.refusal));
     btnSave->setEnabled(check.saveEnabled);
 }
 
@@ -287,7 +312,11 @@ void TfrmMain::btnReadmeClick()
         m_boxes.warning(ReadmeName + " not found.");
         return;
     }
-    m_services.openDocument("./" + ReadmeName);
+    const platform::DefaultProgramResult opened = m_services.openDocument(ReadmeName);
+    if (!opened.opened)
+        m_boxes.show(MessageBoxes::Kind::Warning, ReadmeName + " could not be opened.",
+                     opened.detail + "\n\nMake sure a program that opens .htm files, such as a web browser, is "
+                                     "installed, then press Readme again.");
 }
 
 void TfrmMain::btnCancelClick()

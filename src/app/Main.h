@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutoSelectLineEdit.h"
 #include "MainServices.h"
 
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 class MessageBoxes;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 
@@ -26,7 +26,7 @@ public:
     // The name last read from the image.
     const std::string& CurrentName() const { return m_currentName; }
 
-    QLineEdit* edtFN = nullptr;
+    AutoSelectLineEdit* edtFN = nullptr;
     QPushButton* btnSave = nullptr;
     QPushButton* btnReadme = nullptr;
     QPushButton* btnCancel = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesktopOpen.h"
+#include "DefaultProgram.h"
 #include "FileRead.h"
 #include "FileWrite.h"
 #include "WindowTitles.h"
@@ -18,7 +18,7 @@ struct MainServices {
     using WriteFile =
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
-    std::function<void(const std::string&)> openDocument = openWithDesktop;
+    std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
     // Shows the About window modally; the program's entry sets it once that window exists.
     std::function<void()> showAbout;
 };

@@ -2,9 +2,13 @@
 # The real program in use on a private X server, in a made-up game folder.
 # Usage: editing.sh CASE none|openbox BUNKWICK MAKE_DEMO_FOLDER
 #
-#   save   a new name typed into the box and saved changes exactly the three
-#          bytes of the name field in the library on disk
-#   about  Help > About shows the About window, and Return closes it again
+#   save         a name typed right after start, with no click and no select-all,
+#                replaces the stored one, and Save changes exactly the three
+#                bytes of the name field in the library on disk
+#   about        Help > About shows the About window, whose frame asks for a
+#                caption without buttons or menu, and Return closes it again
+#   about-close  the window manager's close request closes the About window as
+#                OK does (openbox: Alt+F4)
 #
 # Either way the program then ends by Cancel with status 0.
 set -euo pipefail
@@ -41,8 +45,8 @@ library_changed() {
 
 case $case in
 save)
-  # The name box has the focus and holds "SH3": replace it, then Tab to Save.
-  xdotool key --delay 50 ctrl+a
+  # The name box has the keyboard and its stored "SH3" selected, so typing
+  # replaces it; then Tab to Save.
   xdotool type --delay 50 "Q"
   xdotool key --delay 50 Tab space
   x11_wait_until $patience "the library to change on disk" library_changed
@@ -52,12 +56,28 @@ save)
   [[ $(stat -c %s "$game/FileManager.dll") == $(stat -c %s "$x11_dir/library-before") ]] ||
     x11_fail "the library changed its length"
   ;;
-about)
+about | about-close)
   xdotool key --delay 50 alt+h a
   x11_only_window $patience "About Bunkwick"
   about=$window
   x11_wait_until $patience "keyboard focus on the About window" x11_has_focus "$about"
-  xdotool key Return
+  # _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. The
+  # functions must be given (flag 1) without "all" (1), minimize (8),
+  # maximize (16) or close (32), which is what takes those buttons away; any
+  # decorations given (flag 2) must hold neither "all" (1), the menu (16),
+  # minimize (32) nor maximize (64). Window managers that draw a close button
+  # all the same get the about-close case.
+  hints=$(xprop -id "$about" _MOTIF_WM_HINTS)
+  read -r flags functions decorations _ < <(sed 's/^[^=]*= *//; s/,/ /g' <<<"$hints")
+  (((flags & 1) && !(functions & (1 | 8 | 16 | 32)))) ||
+    x11_fail "the About window's frame asks for buttons: $hints"
+  (((flags & 2) == 0 || !(decorations & (1 | 16 | 32 | 64)))) ||
+    x11_fail "the About window's frame asks for a menu or buttons: $hints"
+  if [[ $case == about ]]; then
+    xdotool key Return
+  else
+    xdotool key alt+F4
+  fi
   closed() { ! x11_window_exists "About Bunkwick"; }
   x11_wait_until $patience "the About window to close" closed
   ! library_changed || x11_fail "the library changed"

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,7 +21,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const std::string ForbiddenWarning = "A folder name cannot contain any of the following characters: \\/:*?<>|";
+const std::string ForbiddenWarning = R"(A folder name cannot contain any of the following characters: \/:*?"<>|)";
+const std::string DeviceNameWarning = "CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows "
+                                      "keeps these names for devices. Type another name.";
+const std::string DotNameWarning = "A folder name cannot be \".\" or \"..\": Windows uses these for a folder itself "
+                                   "and for the one above it. Type another name.";
+const std::string TrailingDotWarning = "A folder name cannot end with a dot: Windows leaves the dot out, so the game "
+                                       "would use another folder than the one shown. Type another name.";
 const std::string CharacterSetWarning =
     "A folder name can hold only characters of the Western European (Windows-1252) character set, "
     "which the game stores. Type the name again without the others.";
@@ -52,6 +59,7 @@ protected:
     RecordingMessageBoxes boxes;
     FakeWriter writer;
     std::vector<std::string> opened;
+    platform::DefaultProgramResult openAnswer{true, {}};
     std::unique_ptr<TfrmMain> window;
 
     TfrmMain& start(std::string_view field = "SH3")
@@ -63,7 +71,10 @@ protected:
         services.writeFile = [this](const std::string& n, std::string_view b, const platform::ExpectedContent& e) {
             return writer(n, b, e);
         };
-        services.openDocument = [this](const std::string& name) { opened.push_back(name); };
+        services.openDocument = [this](const std::string& name) {
+            opened.push_back(name);
+            return openAnswer;
+        };
         window = std::make_unique<TfrmMain>(services, boxes);
         window->show();
         QApplication::processEvents();
@@ -118,11 +129,57 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"one_asterisk_is_refused", "*", 1, "", false},
                     EntryCase{"each_forbidden_character_is_warned_of", "a*?", 2, "", false},
                     EntryCase{"all_three_forbidden", "\\/:", 3, "", false},
+                    EntryCase{"double_quote_is_refused", "a\"", 1, "", false},
+                    EntryCase{"device_name_in_any_case_is_refused", "nUl", 1, "", false, DeviceNameWarning},
+                    EntryCase{"dot_names_are_refused", "..", 1, "", false, DotNameWarning},
+                    EntryCase{"trailing_dot_is_refused", "AB.", 1, "", false, TrailingDotWarning},
+                    EntryCase{"dot_inside_is_accepted", "A.B", 0, "A.B", true},
                     EntryCase{"character_outside_the_games_set_is_refused", QStringLiteral("A\u4e00"), 1, "", false,
                               CharacterSetWarning},
                     EntryCase{"accented_letter_is_accepted", QStringLiteral("\u00e9t\u00e9"), 0,
                               QStringLiteral("\u00e9t\u00e9"), true}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.what; });
+
+TEST_F(MainWindowEditing, TypingRightAfterStartReplacesTheStoredName)
+{
+    TfrmMain& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.edtFN->hasFocus());
+    EXPECT_EQ(w.edtFN->selectedText(), "SH3");
+    QTest::keyClicks(w.edtFN, "Q");
+    EXPECT_EQ(w.edtFN->text(), "Q");
+    EXPECT_TRUE(w.btnSave->isEnabled());
+}
+
+struct FocusCase {
+    const char* what;
+    Qt::FocusReason reason;
+    bool selected;
+
+    friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class NameBoxFocus : public MainWindowEditing, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(NameBoxFocus, SelectsTheWholeTextUnlessClickedOrBackFromAMenu)
+{
+    TfrmMain& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.btnReadme->setFocus();
+    w.edtFN->deselect();
+    ASSERT_FALSE(w.edtFN->hasFocus());
+    w.edtFN->setFocus(GetParam().reason);
+    ASSERT_TRUE(w.edtFN->hasFocus());
+    EXPECT_EQ(w.edtFN->selectedText(), GetParam().selected ? "SH3" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, NameBoxFocus,
+                         testing::Values(FocusCase{"window_activated", Qt::ActiveWindowFocusReason, true},
+                                         FocusCase{"tab", Qt::TabFocusReason, true},
+                                         FocusCase{"set_by_the_program", Qt::OtherFocusReason, true},
+                                         FocusCase{"click", Qt::MouseFocusReason, false},
+                                         FocusCase{"menu_closed", Qt::PopupFocusReason, false}),
+                         [](const testing::TestParamInfo<FocusCase>& info) { return info.param.what; });
 
 TEST_F(MainWindowEditing, TypingTakesAtMostThreeCharacters)
 {
@@ -261,7 +318,7 @@ TEST_P(ReadmeCommand, OpensTheReadmeOfThisFolderOnEveryPress)
     w.btnReadme->click();
     w.btnReadme->click();
     if (GetParam().opened) {
-        EXPECT_EQ(opened, (std::vector<std::string>{"./ReadMe.htm", "./ReadMe.htm"}));
+        EXPECT_EQ(opened, (std::vector<std::string>{"ReadMe.htm", "ReadMe.htm"}));
         EXPECT_TRUE(boxes.met.empty());
     } else {
         EXPECT_TRUE(opened.empty());
@@ -277,6 +334,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadmeCommand,
                                          ReadmeCase{"only_in_lower_case", "readme.htm", false},
                                          ReadmeCase{"only_hidden", ".ReadMe.htm", false}),
                          [](const testing::TestParamInfo<ReadmeCase>& info) { return info.param.what; });
+
+TEST_F(MainWindowEditing, AReadmeTheDesktopCannotOpenGivesOneWarningSayingWhatToInstall)
+{
+    folder.write("ReadMe.htm", "<html></html>");
+    openAnswer = {false, "xdg-open found no program on this system for this kind of file (status 3)."};
+    TfrmMain& w = start();
+    w.btnReadme->click();
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
+    EXPECT_EQ(boxes.met[0].detail.find(openAnswer.detail), 0u) << boxes.met[0].detail;
+    EXPECT_NE(boxes.met[0].detail.find("web browser"), std::string::npos) << boxes.met[0].detail;
+}
 
 } // namespace
 
@@ -301,6 +371,22 @@ protected:
         return *window;
     }
 };
+
+// The desktop's own opener, with nothing on the PATH to run.
+TEST_F(MainWindowOnDisk, ReadmeWithNoOpenerOnThePathGivesOneWarning)
+{
+    TemporaryFolder emptyPath;
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", emptyPath.path().c_str(), 1);
+    folder.write("ReadMe.htm", "<html></html>");
+    TfrmMain& w = start();
+    w.btnReadme->click();
+    ::setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
+    EXPECT_NE(boxes.met[0].detail.find("xdg-utils"), std::string::npos) << boxes.met[0].detail;
+}
 
 TEST_F(MainWindowOnDisk, SaveChangesExactlyTheFieldOfTheLibrary)
 {

@@ -113,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"no_windows_at_all_and_library_missing", {}, false, MissingNotice}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.what; });
 
+TEST_F(MainWindowStartUp, AMissingLibraryNamesTheFolderSearchedAndWhereToStart)
+{
+    start();
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].text, MissingNotice);
+    EXPECT_EQ(boxes.met[0].detail, "Bunkwick looked for it in " + folder.path()
+                                       + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
+}
+
 TEST_F(MainWindowStartUp, TakesOnlyAnOrdinaryFileOfTheExactName)
 {
     folder.write("filemanager.dll", makeLibraryImage("SH3"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,13 +77,18 @@ TEST(About, LaysOutItsWindowAsDesigned)
     EXPECT_EQ(about.lblCopyright->font().pixelSize(), 11);
 }
 
-TEST(About, HasNoCloseBoxAndNoSystemMenu)
+TEST(About, AsksForACaptionWithoutButtonsOrSystemMenu)
 {
     RecordingMessageBoxes boxes;
     TfrmAbout about(boxes, programSources());
-    EXPECT_FALSE(about.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(about.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_TRUE(about.windowFlags() & Qt::WindowTitleHint);
+    const Qt::WindowFlags flags = about.windowFlags();
+    // Without the customize hint the toolkit would add the usual buttons.
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
 }
 
 TEST(About, MarksAPrereleaseBuildAsBeta)
@@ -157,6 +163,16 @@ TEST_F(ShownAbout, EnterPressesOkAndClosesWithOk)
 TEST_F(ShownAbout, OkButtonClosesWithOk)
 {
     QTest::mouseClick(about.btnOK, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(ShownAbout, TheDesktopsCloseRequestDoesWhatOkDoes)
+{
+    // Through the platform window, as a window manager's close button
+    // arrives. The window closes itself, as OK does, so the request as such
+    // is refused.
+    about.windowHandle()->close();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }

@@ -1,0 +1,132 @@
+#include "DefaultProgram.h"
+
+#include "CurrentFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+const char* const Opener = "xdg-open";
+
+// How long xdg-open may take to answer. With some desktops it runs the
+// program it chose in the foreground, for as long as that program runs, so
+// still running after this long means the desktop took the file.
+constexpr std::chrono::milliseconds AnswerWait{2000};
+
+bool isUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~';
+}
+
+// The address of the file at `path`, from the path's bytes as they are: a
+// folder name in another character set than the desktop's still names the
+// right file.
+std::string fileUrl(const std::string& path)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char byte : path) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (isUnreserved(c) || c == '/') {
+            url += byte;
+        } else {
+            url += '%';
+            url += Hex[c >> 4];
+            url += Hex[c & 0xF];
+        }
+    }
+    return url;
+}
+
+std::string endingDetail(int status)
+{
+    if (WIFSIGNALED(status))
+        return std::string(Opener) + " was ended by signal " + std::to_string(WTERMSIG(status)) + ".";
+    const int code = WEXITSTATUS(status);
+    switch (code) {
+    case 1:
+        return std::string(Opener) + " did not understand its command line (status 1).";
+    case 2:
+        return std::string(Opener) + " did not find the file (status 2).";
+    case 3:
+        return std::string(Opener) + " found no program on this system for this kind of file (status 3).";
+    case 4:
+        return std::string(Opener) + " found a program, but it failed to open the file (status 4).";
+    default:
+        return std::string(Opener) + " ended with status " + std::to_string(code) + ".";
+    }
+}
+
+// Starts xdg-open with the signals' default handling and none blocked,
+// whatever this process has set for itself. Answers 0 or the error.
+int spawnOpener(pid_t& pid, std::string& url)
+{
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    char* argv[] = {const_cast<char*>(Opener), url.data(), nullptr};
+    const int error = ::posix_spawnp(&pid, Opener, nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    return error;
+}
+
+} // namespace
+
+DefaultProgramResult openWithDefaultProgram(const std::string& name)
+{
+    const std::string folder = currentFolder();
+    if (folder.empty())
+        return {false, std::string("The current folder could not be found: ") + std::strerror(errno) + "."};
+    std::string url = fileUrl(folder + (folder.back() == '/' ? "" : "/") + name);
+
+    pid_t pid = 0;
+    const int error = spawnOpener(pid, url);
+    if (error == ENOENT)
+        return {false, std::string(Opener) + ", which hands files to the desktop's programs, was not found on the "
+                                             "PATH: install xdg-utils."};
+    if (error != 0)
+        return {false, std::string(Opener) + " could not be started: " + std::strerror(error) + "."};
+
+    // A thread of its own waits for xdg-open to end, so that it is reaped
+    // however long the program it runs stays open, and this call still
+    // answers within the wait. A double fork would reap it too, but would
+    // hide its exit status from the caller.
+    std::promise<int> ending;
+    std::future<int> ended = ending.get_future();
+    std::thread([pid, ending = std::move(ending)]() mutable {
+        int status = 0;
+        pid_t waited = 0;
+        do
+            waited = ::waitpid(pid, &status, 0);
+        while (waited == -1 && errno == EINTR);
+        ending.set_value(waited == pid ? status : -1);
+    }).detach();
+
+    if (ended.wait_for(AnswerWait) == std::future_status::timeout)
+        return {true, {}};
+    const int status = ended.get();
+    if (status == -1)
+        return {false, std::string("How ") + Opener + " ended could not be learned."};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return {true, {}};
+    return {false, endingDetail(status)};
+}
+
+} // namespace platform
