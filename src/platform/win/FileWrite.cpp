@@ -21,6 +21,11 @@ FileWriteResult failed(std::string_view step, DWORD error)
 }
 
 // Why the library could not be opened for writing, and what the user can do.
+FileWriteResult readOnly()
+{
+    return {Status::Failed, "The file is read-only. Clear \"Read-only\" in its Properties, then save again."};
+}
+
 FileWriteResult notOpened(const std::string& name, DWORD error)
 {
     switch (error) {
@@ -32,7 +37,7 @@ FileWriteResult notOpened(const std::string& name, DWORD error)
     case ERROR_WRITE_PROTECT: {
         const DWORD attributes = ::GetFileAttributesA(name.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return {Status::Failed, "The file is read-only. Clear \"Read-only\" in its Properties, then save again."};
+            return readOnly();
         return {Status::Failed, "Windows does not let this program write in the game's folder. "
                                 "Start Bunkwick with \"Run as administrator\", then save again."};
     }
@@ -91,6 +96,11 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
                                     const ExpectedContent& expectedOnDisk,
                                     const std::function<void(SaveStep)>& reached)
 {
+    // Windows refuses to open a read-only file for writing; Wine run by root
+    // opens it all the same, so the attribute is asked first.
+    if (const DWORD attributes = ::GetFileAttributesA(name.c_str());
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return readOnly();
     // No sharing at all, from the check to the end of the write: while the
     // game has the library loaded, or any program has it open, this open
     // fails, and once it succeeds no other program can open or load it.
