@@ -2,7 +2,9 @@
 #include "WindowTitles.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace {
 
@@ -25,6 +27,20 @@ TEST(WindowTitles, ListsAnotherProgramsWindowsShownOrNotCutTo143Bytes)
     windows.closeInput();
     ASSERT_EQ(windows.waitForExit(), 0u);
     EXPECT_FALSE(listed(platform::topLevelWindowTitles(), "Bunkwick titles one")) << "gone with its program";
+}
+
+TEST(WindowTitles, ComeFromTheTopWindowDown)
+{
+    ChildProgram windows(TITLED_WINDOWS_PROGRAM, {"Bunkwick order one", "Bunkwick order two"});
+    ASSERT_EQ(windows.nextLine(), "ready");
+    // The same windows walked one by one from the top of the desktop's stack.
+    std::vector<std::string> stacked;
+    for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        std::array<char, 145> title{};
+        stacked.emplace_back(title.data(), static_cast<std::size_t>(::GetWindowTextA(window, title.data(), 144)));
+    }
+    EXPECT_EQ(platform::topLevelWindowTitles(), stacked);
+    EXPECT_TRUE(listed(stacked, "Bunkwick order one"));
 }
 
 } // namespace
