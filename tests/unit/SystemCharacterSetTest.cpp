@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     Text, SystemCharacterSetRefuses,
     testing::Values(RefusedCase{"Cyrillic", "\xD0\x96"},
                     // Best fit would turn it into a plain "a".
-                    RefusedCase{"LetterWithALookAlike", "\xC4\x81"}, RefusedCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80"},
+                    RefusedCase{"LetterWithALookAlike", "\xC4\x81"},
+                    RefusedCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80"},
                     RefusedCase{"MalformedUtf8", "a\xC3"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,10 +18,11 @@ int main(int argc, char** argv)
     std::string image = file.bytes;
     image.replace(38520, 3, "NEW");
     const auto stopAt = static_cast<platform::SaveStep>(std::atoi(argv[2]));
+    const auto stopHere = [&](platform::SaveStep step) {
+        if (step == stopAt)
+            reportAndWait("reached");
+    };
     const platform::FileWriteResult result =
-        platform::replaceFileContents(argv[1], image, platform::ExpectedContent(file.bytes), [&](platform::SaveStep step) {
-            if (step == stopAt)
-                reportAndWait("reached");
-        });
+        platform::replaceFileContents(argv[1], image, platform::ExpectedContent(file.bytes), stopHere);
     return result.status == platform::FileWriteResult::Status::Ok ? 0 : 1;
 }

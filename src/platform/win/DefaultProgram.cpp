@@ -43,7 +43,8 @@ DefaultProgramResult openWithDefaultProgram(const std::string& name)
     // No verb: the file's own default action. The name is taken from the
     // current folder and from nowhere else.
     const std::string path = ".\\" + name;
-    const auto code = reinterpret_cast<INT_PTR>(::ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
+    const auto code =
+        reinterpret_cast<INT_PTR>(::ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
     if (code > 32)
         return {true, {}};
     return {false, reasonFor(code)};

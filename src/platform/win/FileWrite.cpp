@@ -21,12 +21,7 @@ FileWriteResult failed(std::string_view step, DWORD error)
 }
 
 // Why the library could not be opened for writing, and what the user can do.
-FileWriteResult readOnly()
-{
-    return {Status::Failed, "The file is read-only. Clear \"Read-only\" in its Properties, then save again."};
-}
-
-FileWriteResult notOpened(const std::string& name, DWORD error)
+FileWriteResult notOpened(DWORD error)
 {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
@@ -34,13 +29,12 @@ FileWriteResult notOpened(const std::string& name, DWORD error)
         return {Status::Failed, "The file is in use by another program; the game keeps it loaded while it runs. "
                                 "Close that program, then save again."};
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: {
-        const DWORD attributes = ::GetFileAttributesA(name.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return readOnly();
+        // A game under Program Files: this program asks for no rights of its
+        // own and is never redirected to a private copy.
         return {Status::Failed, "Windows does not let this program write in the game's folder. "
                                 "Start Bunkwick with \"Run as administrator\", then save again."};
-    }
+    case ERROR_WRITE_PROTECT:
+        return {Status::Failed, "The disk is write-protected. Remove its write protection, then save again."};
     default:
         return failed("The file could not be opened", error);
     }
@@ -96,18 +90,19 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
                                     const ExpectedContent& expectedOnDisk,
                                     const std::function<void(SaveStep)>& reached)
 {
-    // Windows refuses to open a read-only file for writing; Wine run by root
-    // opens it all the same, so the attribute is asked first.
+    // Windows refuses to open a read-only file for writing, with the same
+    // error as for a folder the user may not write; Wine run by root opens it
+    // all the same. Asked first, the attribute tells the two apart.
     if (const DWORD attributes = ::GetFileAttributesA(name.c_str());
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return readOnly();
+        return {Status::Failed, "The file is read-only. Clear \"Read-only\" in its Properties, then save again."};
     // No sharing at all, from the check to the end of the write: while the
     // game has the library loaded, or any program has it open, this open
     // fails, and once it succeeds no other program can open or load it.
     const FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
-        return notOpened(name, ::GetLastError());
+        return notOpened(::GetLastError());
     reached(SaveStep::Opened);
 
     const rules::ExpectedBytes expected{expectedOnDisk.content, expectedOnDisk.changedAt, expectedOnDisk.changedBytes};
@@ -128,9 +123,9 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     const rules::ByteRange change = rules::differingRange(expected, bytes);
     if (change.first < change.end) {
         if (expected.size() != bytes.size() || change.first / sectorSize != (change.end - 1) / sectorSize)
-            return {Status::Failed, "The change reaches beyond one disk sector, which cannot be written safely in place."};
-        if (const DWORD writeError = writeAt(file.get(), change.first, bytes.substr(change.first, change.end - change.first));
-            writeError != ERROR_SUCCESS)
+            return {Status::Failed, "The change reaches beyond one disk sector and cannot be written safely in place."};
+        const std::string_view changed = bytes.substr(change.first, change.end - change.first);
+        if (const DWORD writeError = writeAt(file.get(), change.first, changed); writeError != ERROR_SUCCESS)
             return failed("The file could not be written", writeError);
     }
     reached(SaveStep::Written);

@@ -38,7 +38,8 @@ TEST(JpegPicture, HoldsTheDecodedRowsPixelForPixel)
     ASSERT_EQ(image.size(), QSize(64, 64));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const unsigned char* rgb = picture->rgb.data() + (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 3;
+            const std::size_t pixel = static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x);
+            const unsigned char* rgb = picture->rgb.data() + pixel * 3;
             ASSERT_EQ(image.pixel(x, y), qRgb(rgb[0], rgb[1], rgb[2])) << "at " << x << "," << y;
         }
     }
