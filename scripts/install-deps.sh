@@ -2,23 +2,23 @@
 # Installs the Debian packages that are missing for building (and, with
 # --tests, for running every level of tests; with --screenshots, for taking
 # the README's pictures; with --bench, for building and running the
-# benchmarks; with --windows, for the Windows cross build and its tests under
-# Wine). Several groups may be given at once. Uses sudo when not root.
+# benchmarks; with --windows, also given after one of the others, for the
+# Windows cross build and its tests under Wine). Uses sudo when not root.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core)
-for group in "$@"; do
-  case $group in
-  --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev) ;;
-  --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
-  --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
-  # GoogleTest's sources and Debian's libjpeg-turbo source package (fetched
-  # with dpkg-dev's apt-get source) are built for Windows by the build itself.
-  --windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-                        wine wine64 fonts-wine googletest dpkg-dev xvfb xauth) ;;
-  *) echo "unknown group: $group" >&2; exit 2 ;;
-  esac
-done
+case ${1:-} in
+--tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev) ;;
+--screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
+--bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
+esac
+# The build makes GoogleTest and libjpeg for Windows itself, from the sources
+# of googletest and of Debian's libjpeg-turbo source package (fetched with
+# dpkg-dev's apt-get source).
+if [[ " $* " == *" --windows "* ]]; then
+  packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+             wine wine64 fonts-wine googletest dpkg-dev xvfb xauth)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
