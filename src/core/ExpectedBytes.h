@@ -30,4 +30,13 @@ struct ByteRange {
 };
 ByteRange differingRange(const ExpectedBytes& expected, std::string_view bytes);
 
+// A disk writes a sector of 512 bytes, or a larger one aligned alike,
+// entirely or not at all, and file systems keep a file's data in blocks that
+// begin at sector edges: a change inside one 512-byte block of the file
+// reaches the disk in one piece. (Not so where the file system packs the
+// data otherwise, as NTFS does for a file it compresses; copy-on-write file
+// systems write the block anew in one step.)
+inline constexpr std::size_t SectorSize = 512;
+bool insideOneSector(const ByteRange& range);
+
 } // namespace rules

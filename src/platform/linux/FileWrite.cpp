@@ -1,15 +1,15 @@
 #include "FileWrite.h"
 
+#include "ContentComparison.h"
+#include "ExpectedBytes.h"
 #include "FileDescriptor.h"
 #include "LeftoverCopies.h"
 #include "ProcessTable.h"
 #include "ReplaceFileContents.h"
 #include "SoleUse.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -26,33 +26,16 @@ FileWriteResult failed(std::string_view step, int error)
 // What the file holds, as far as a Save is concerned.
 enum class OnDisk { Accepted, Other, Unreadable };
 
-// Whether `expected` holds `read` at offset `at`.
-bool holdsAt(const ExpectedContent& expected, std::size_t at, std::string_view read)
-{
-    const std::string_view content = expected.content;
-    if (at > content.size() || content.size() - at < read.size())
-        return false;
-    const std::size_t end = at + read.size();
-    const std::size_t from = std::clamp(expected.changedAt, at, end);
-    const std::size_t to = std::clamp(expected.changedAt + expected.changedBytes.size(), from, end);
-    const std::string_view changed =
-        from < to ? expected.changedBytes.substr(from - expected.changedAt, to - from) : std::string_view();
-    return content.substr(at, from - at) == read.substr(0, from - at) && changed == read.substr(from - at, to - from)
-           && content.substr(to, end - to) == read.substr(to - at);
-}
-
 // Whether the file holds exactly `expected` or exactly `alsoAccepted`, read
 // in pieces so that checking a large library costs no copy of it. Reads
 // through the descriptor that holds the lease, as opening the file once more
 // would break it, and always to the end: a file that grew meanwhile does not
 // pass for the same, and a failing read is told as such.
-OnDisk compareToEnd(SystemCalls& system, int fd, const ExpectedContent& expected, std::string_view alsoAccepted)
+OnDisk compareToEnd(SystemCalls& system, int fd, const rules::ExpectedBytes& expected, std::string_view alsoAccepted)
 {
+    rules::ContentComparison asExpected(expected);
+    rules::ContentComparison asAlsoAccepted(rules::ExpectedBytes{alsoAccepted, 0, {}});
     std::vector<char> piece(64 * 1024);
-    bool asExpected = true;
-    bool asAlsoAccepted = true;
-    std::size_t done = 0;
-    const auto holds = [&](const ExpectedContent& whole, std::string_view read) { return holdsAt(whole, done, read); };
     for (;;) {
         const ssize_t got = system.read(fd, piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
@@ -62,81 +45,10 @@ OnDisk compareToEnd(SystemCalls& system, int fd, const ExpectedContent& expected
         if (got == 0)
             break;
         const std::string_view read(piece.data(), static_cast<std::size_t>(got));
-        asExpected = asExpected && holds(expected, read);
-        asAlsoAccepted = asAlsoAccepted && holds(alsoAccepted, read);
-        done += read.size();
+        asExpected.compare(read);
+        asAlsoAccepted.compare(read);
     }
-    const bool accepted =
-        (asExpected && done == expected.content.size()) || (asAlsoAccepted && done == alsoAccepted.size());
-    return accepted ? OnDisk::Accepted : OnDisk::Other;
-}
-
-// The bytes in which `bytes` differs from `expected`: where they begin, and
-// the new bytes there.
-struct Change {
-    std::size_t at = 0;
-    std::string_view bytes;
-};
-
-// The smallest range outside of which `bytes` and `expected` agree; nothing
-// when their lengths differ.
-std::optional<Change> changeBetween(const ExpectedContent& expected, std::string_view bytes)
-{
-    const std::string_view content = expected.content;
-    if (content.size() != bytes.size())
-        return std::nullopt;
-    const std::size_t changedAt = std::min(expected.changedAt, content.size());
-    const std::size_t changedEnd = std::min(changedAt + expected.changedBytes.size(), content.size());
-    // The expected byte at `i`, from the changed range where it lies there.
-    const auto expectedAt = [&](std::size_t i) {
-        return i >= changedAt && i < changedEnd ? expected.changedBytes[i - changedAt] : content[i];
-    };
-    // Outside the changed range the two are compared as runs of bytes, which
-    // keeps a large library quick to go through.
-    const auto firstDifference = [&](std::size_t from, std::size_t to) {
-        const auto start = content.begin() + static_cast<std::ptrdiff_t>(from);
-        const auto stop = content.begin() + static_cast<std::ptrdiff_t>(to);
-        const auto differs = std::mismatch(start, stop, bytes.begin() + static_cast<std::ptrdiff_t>(from)).first;
-        return static_cast<std::size_t>(differs - content.begin());
-    };
-    // Just after the last difference in [from, to), or `from` when none.
-    const auto lastDifferenceEnd = [&](std::size_t from, std::size_t to) {
-        const std::size_t size = content.size();
-        const auto start = content.rbegin() + static_cast<std::ptrdiff_t>(size - to);
-        const auto stop = content.rbegin() + static_cast<std::ptrdiff_t>(size - from);
-        const auto differs = std::mismatch(start, stop, bytes.rbegin() + static_cast<std::ptrdiff_t>(size - to)).first;
-        return size - static_cast<std::size_t>(differs - content.rbegin());
-    };
-    std::size_t first = firstDifference(0, changedAt);
-    if (first == changedAt) {
-        while (first < changedEnd && expectedAt(first) == bytes[first])
-            ++first;
-        if (first == changedEnd)
-            first = firstDifference(changedEnd, content.size());
-    }
-    if (first == content.size())
-        return Change{content.size(), {}};
-    std::size_t end = lastDifferenceEnd(changedEnd, content.size());
-    if (end == changedEnd) {
-        while (end > changedAt && expectedAt(end - 1) == bytes[end - 1])
-            --end;
-        if (end == changedAt)
-            end = lastDifferenceEnd(0, changedAt);
-    }
-    return Change{first, bytes.substr(first, end - first)};
-}
-
-// A disk writes a sector of 512 bytes, or a larger one aligned alike,
-// entirely or not at all, and file systems keep a file's data in blocks that
-// begin at sector edges: a change inside one 512-byte block of the file
-// reaches the disk in one piece. (Not so where the file system packs the
-// data otherwise, as NTFS does for a file it compresses; copy-on-write file
-// systems write the block anew in one step.)
-constexpr std::size_t sectorSize = 512;
-
-bool insideOneSector(const Change& change)
-{
-    return change.bytes.empty() || change.at / sectorSize == (change.at + change.bytes.size() - 1) / sectorSize;
+    return asExpected.matched() || asAlsoAccepted.matched() ? OnDisk::Accepted : OnDisk::Other;
 }
 
 // 0 once every byte of `bytes` is written at `at`, else the reason. A write
@@ -160,22 +72,20 @@ int writeAll(SystemCalls& system, int fd, std::string_view bytes, std::size_t at
 }
 
 // The bytes `expected` holds in the range of `change`.
-std::string expectedBytes(const ExpectedContent& expected, const Change& change)
+std::string expectedBytes(const rules::ExpectedBytes& expected, const rules::ByteRange& change)
 {
-    std::string old(expected.content.substr(change.at, change.bytes.size()));
-    for (std::size_t i = 0; i < expected.changedBytes.size(); ++i) {
-        const std::size_t at = expected.changedAt + i;
-        if (at >= change.at && at < change.at + old.size())
-            old[at - change.at] = expected.changedBytes[i];
-    }
+    std::string old;
+    for (std::size_t at = change.first; at < change.end; ++at)
+        old.push_back(expected.at(at));
     return old;
 }
 
 FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, const ExpectedContent& expectedOnDisk,
                              SystemCalls& system, ProcessTable& processes)
 {
-    const std::optional<Change> change = changeBetween(expectedOnDisk, bytes);
-    if (!change || !insideOneSector(*change))
+    const rules::ExpectedBytes expected{expectedOnDisk.content, expectedOnDisk.changedAt, expectedOnDisk.changedBytes};
+    const rules::ByteRange change = rules::differingRange(expected, bytes);
+    if (expected.size() != bytes.size() || !rules::insideOneSector(change))
         return {Status::Failed, "Only a change inside one 512-byte block of the file, its length kept, can be "
                                 "written so that a crash leaves the old or the new file; this one is larger."};
     // Written where it lies, through the descriptor that is checked: owner,
@@ -198,7 +108,7 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
         return failed("The file could not be reserved for this program", use.error());
     if (use.state() == SoleUse::State::InUse)
         return {Status::Failed, inUseDetail(use.holders())};
-    const OnDisk onDisk = compareToEnd(system, file.get(), expectedOnDisk, bytes);
+    const OnDisk onDisk = compareToEnd(system, file.get(), expected, bytes);
     if (onDisk == OnDisk::Unreadable)
         return failed("The file could not be read", errno);
     if (onDisk == OnDisk::Other)
@@ -208,10 +118,11 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
     if (use.lost())
         return {Status::Failed, "Another program opened the file while it was being checked."};
 
-    if (const int error = writeAll(system, file.get(), change->bytes, change->at); error != 0) {
+    const std::string_view changed = bytes.substr(change.first, change.end - change.first);
+    if (const int error = writeAll(system, file.get(), changed, change.first); error != 0) {
         // A write that stopped partway would leave neither file; the bytes
         // that were there go back.
-        if (writeAll(system, file.get(), expectedBytes(expectedOnDisk, *change), change->at) != 0)
+        if (writeAll(system, file.get(), expectedBytes(expected, change), change.first) != 0)
             return failed("The new bytes could not be written, nor the old ones put back; the file may be "
                           "damaged. Start the program again to see what it holds now",
                           error);

@@ -12,9 +12,6 @@ namespace {
 
 using Status = FileWriteResult::Status;
 
-// The smallest unit a disk writes whole; the file's first byte starts one.
-constexpr std::size_t sectorSize = 512;
-
 FileWriteResult failed(std::string_view step, DWORD error)
 {
     return {Status::Failed, std::string(step) + ": " + systemMessage(error)};
@@ -122,7 +119,7 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     // power failure, and is refused.
     const rules::ByteRange change = rules::differingRange(expected, bytes);
     if (change.first < change.end) {
-        if (expected.size() != bytes.size() || change.first / sectorSize != (change.end - 1) / sectorSize)
+        if (expected.size() != bytes.size() || !rules::insideOneSector(change))
             return {Status::Failed, "The change reaches beyond one disk sector and cannot be written safely in place."};
         const std::string_view changed = bytes.substr(change.first, change.end - change.first);
         if (const DWORD writeError = writeAt(file.get(), change.first, changed); writeError != ERROR_SUCCESS)
