@@ -2,7 +2,11 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh --tests
+scripts/install-deps.sh --tests --windows
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug
+# The Windows build of every layer below the windows, tested under Wine.
+cmake --preset windows-debug
+cmake --build --preset windows-debug
+ctest --preset windows-debug

@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for building (and, with
 # --tests, for running every level of tests; with --screenshots, for taking
 # the README's pictures; with --bench, for building and running the
-# benchmarks). Uses sudo when not root.
+# benchmarks; with --windows, also given after one of the others, for the
+# Windows cross build and its tests under Wine). Uses sudo when not root.
 set -euo pipefail
 
 # xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
@@ -16,6 +17,13 @@ case ${1:-} in
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 esac
+# The build makes GoogleTest and libjpeg for Windows itself, from the sources
+# of googletest and of Debian's libjpeg-turbo source package (fetched with
+# dpkg-dev's apt-get source).
+if [[ " $* " == *" --windows "* ]]; then
+  packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+             wine wine64 fonts-wine googletest dpkg-dev xvfb xauth)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 
 #include "AboutWindowView.h"
 #include "ApplicationTitle.h"
-#include "NameText.h"
+#include "SystemCharacterSet.h"
 #include "VersionInfo.h"
 
 namespace {
@@ -27,13 +27,14 @@ void TfrmAbout::FormCreate()
     m_view.moveLabel(Label::Title, m_view.logoWidth() + besideLogo);
 
     TVersionInfo versionInfo(m_boxes, m_versionFile);
-    std::string version = "Version: " + nameText(versionInfo.GetVersionString(3));
+    std::string version = "Version: " + platform::fromSystemCharacterSet(versionInfo.GetVersionString(3));
     if (versionInfo.GetFileFlag(1))
         version += " Beta";
     m_view.setLabelCaption(Label::Version, version);
     m_view.moveLabel(Label::Version, m_view.logoWidth() + besideLogo);
 
-    const int copyrightWidth = m_view.setLabelCaption(Label::Copyright, nameText(versionInfo.GetVersionString(5)));
+    const int copyrightWidth =
+        m_view.setLabelCaption(Label::Copyright, platform::fromSystemCharacterSet(versionInfo.GetVersionString(5)));
     // Centred, each half truncated toward zero; a line wider than the window
     // starts left of it and is cut on both sides.
     m_view.moveLabel(Label::Copyright, m_view.clientWidth() / 2 - copyrightWidth / 2);

@@ -8,7 +8,7 @@
 #include "MainWindowView.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
-#include "NameText.h"
+#include "SystemCharacterSet.h"
 #include "Trimming.h"
 
 #include <algorithm>
@@ -154,7 +154,8 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
     case platform::FileWriteResult::Status::ChangedOnDisk:
         // Nothing was written only where the writer knows it; otherwise its
         // own words say what happened.
-        m_boxes.error(name + " changed on disk since Bunkwick read it" + (written.unchanged ? ", so nothing was written." : "."),
+        m_boxes.error(name + " changed on disk since Bunkwick read it"
+                          + (written.unchanged ? ", so nothing was written." : "."),
                       withWritersDetail("Another program has changed it meanwhile. Close Bunkwick and start it "
                                         "again to see the name that is stored now, then change it there.",
                                         written.unchanged ? std::string() : written.detail));
@@ -174,14 +175,15 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 {
     // The field is always read from the image this window holds.
     const std::string name = rules::readNameField(m_fileImage);
-    m_view.setNameText(nameText(name));
-    m_view.setCurrentFolderCaption(CurrentFolderCaption + nameText(name));
+    const std::string shown = platform::fromSystemCharacterSet(name);
+    m_view.setNameText(shown);
+    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown);
     return name;
 }
 
 void TfrmMain::edtFNChange()
 {
-    const std::optional<std::string> text = nameBytes(m_view.nameText());
+    const std::optional<std::string> text = platform::toSystemCharacterSet(m_view.nameText());
     if (!text) {
         refuseEntry("A folder name can hold only characters of the Western European (Windows-1252) "
                     "character set, which the game stores. Type the name again without the others.");
@@ -206,7 +208,8 @@ void TfrmMain::refuseEntry(const std::string& warning)
 
 void TfrmMain::btnSaveClick()
 {
-    const std::string name = rules::trimRight(nameBytes(m_view.nameText()).value_or(std::string()));
+    const std::string name =
+        rules::trimRight(platform::toSystemCharacterSet(m_view.nameText()).value_or(std::string()));
     // Save is offered only for a name of one to three characters in an image
     // that holds the whole field; anything else must never reach the disk.
     if (name.empty() || name.size() > rules::NameFieldWidth || !rules::holdsNameField(m_fileImage))

@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include "Utf8.h"
+
 #include <array>
 
 namespace rules {
@@ -29,27 +31,6 @@ std::optional<char> encodeChar(char32_t c)
     return std::nullopt;
 }
 
-// One code point from UTF-8; a malformed sequence yields U+FFFD for its
-// first byte, so that decoding always moves on.
-char32_t nextUtf8(std::string_view utf8, std::size_t& i)
-{
-    const auto lead = static_cast<unsigned char>(utf8[i++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (lead < 0x80)
-        return lead;
-    if (lead < 0xC0 || lead >= 0xF8 || i + extra > utf8.size())
-        return 0xFFFD;
-    char32_t c = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto follow = static_cast<unsigned char>(utf8[i + k]);
-        if ((follow & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (follow & 0x3F);
-    }
-    i += extra;
-    return c;
-}
-
 } // namespace
 
 std::u32string decodeCp1252(std::string_view bytes)
@@ -77,8 +58,8 @@ std::optional<std::string> encodeCp1252(std::u32string_view text)
 std::string cp1252FromUtf8(std::string_view utf8)
 {
     std::string bytes;
-    for (std::size_t i = 0; i < utf8.size();)
-        bytes.push_back(encodeChar(nextUtf8(utf8, i)).value_or('?'));
+    for (char32_t c : decodeUtf8(utf8))
+        bytes.push_back(encodeChar(c).value_or('?'));
     return bytes;
 }
 

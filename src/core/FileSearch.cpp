@@ -14,9 +14,7 @@ std::vector<FindRecord> findFiles(std::string_view pattern, std::uint32_t mask, 
 {
     std::string folder = ".";
     if (auto separator = pattern.find_last_of("/\\"); separator != std::string_view::npos) {
-        folder = std::string(pattern.substr(0, separator));
-        if (folder.empty())
-            folder = "/";
+        folder = separator == 0 ? std::string("/") : std::string(pattern.substr(0, separator));
         pattern.remove_prefix(separator + 1);
     }
     std::vector<FindRecord> found;

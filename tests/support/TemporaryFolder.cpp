@@ -1,19 +1,25 @@
 #include "TemporaryFolder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
-#include <sys/stat.h>
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bunkwick-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("no temporary folder could be made");
-    m_path = pattern;
+    // A name nobody has taken; making the folder is what claims it.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("bunkwick-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(folder)) {
+            m_path = folder.string();
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary folder could be made");
 }
 
 TemporaryFolder::~TemporaryFolder()
@@ -41,7 +47,9 @@ void TemporaryFolder::write(std::string_view name, std::string_view bytes, mode_
     std::ofstream out(at(name), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out || ::chmod(at(name).c_str(), mode) != 0)
+    std::error_code error;
+    std::filesystem::permissions(at(name), static_cast<std::filesystem::perms>(mode), error);
+    if (!out || error)
         throw std::runtime_error("could not write " + at(name));
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -45,7 +44,10 @@ TEST_F(GetFileInfo, SkipsFoldersAndHiddenFiles)
 TEST_F(GetFileInfo, ListsReadOnlyFiles)
 {
     folder.write("ReadMe.htm", "");
-    ASSERT_EQ(::chmod(folder.at("ReadMe.htm").c_str(), 0444), 0);
+    std::error_code error;
+    std::filesystem::permissions(folder.at("ReadMe.htm"), std::filesystem::perms::owner_read
+                                     | std::filesystem::perms::group_read | std::filesystem::perms::others_read, error);
+    ASSERT_FALSE(error) << error.message();
     TGetFileInfo files;
     files.SetFolder(".");
     const int index = files.IndexOfFile("ReadMe.htm");

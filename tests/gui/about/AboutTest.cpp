@@ -26,6 +26,17 @@ int centredLeft(int width)
 
 } // namespace
 
+TEST(About, ShowsTheProgramsOwnNameVersionAndCopyright)
+{
+    RecordingMessageBoxes boxes;
+    QtAboutWindow about(boxes, programSources());
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Bunkwick"));
+    EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 1.0.1.0"));
+    EXPECT_EQ(about.lblCopyright->text(), QStringLiteral("Copyright \u00A9 2026 the Bunkwick project"));
+    EXPECT_TRUE(boxes.met.empty());
+}
+
 TEST(About, LaysOutItsWindowAsDesigned)
 {
     RecordingMessageBoxes boxes;

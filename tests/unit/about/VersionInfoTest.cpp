@@ -2,6 +2,7 @@
 #include "RecordingMessageBoxes.h"
 #include "ResFile.h"
 #include "ScratchFiles.h"
+#include "TallyquillItems.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
@@ -253,14 +254,5 @@ TEST(VersionInfo, ReadsTheResourceWindresCompiled)
     RecordingMessageBoxes boxes;
     TVersionInfo info(boxes, file);
     EXPECT_EQ(info.GetVersionString(0), "German (Germany)");
-    EXPECT_EQ(info.GetVersionString(1), "Quill \xA9 Feder GmbH");
-    EXPECT_EQ(info.GetVersionString(2), "Tallyquill \"Z\xE4hlwerk\" Bibliothek");
-    EXPECT_EQ(info.GetVersionString(3), "3.14.0.2718");
-    EXPECT_EQ(info.GetVersionString(5), "");
-    EXPECT_EQ(info.GetVersionString(8), "Tallyquill");
-    EXPECT_EQ(info.GetVersionString(10), "erste\tZeile\nzweite Zeile");
-    // Flags 0x2A under the mask 0x3D.
-    const bool expected[] = {false, true, false, true, false, true};
-    for (int n = 0; n <= 5; ++n)
-        EXPECT_EQ(info.GetFileFlag(n), expected[n]) << "flag " << n;
+    expectTallyquillItems(info);
 }

@@ -1,0 +1,27 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 compilers. The posix
+# thread model ones give the C++ library its threads; -static below keeps
+# their winpthread out of the program's imports.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(BUNKWICK_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${BUNKWICK_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${BUNKWICK_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${BUNKWICK_MINGW_TRIPLE}-windres)
+
+# The libraries the build makes for Windows out of Debian's sources live in
+# the build tree (see WindowsDependencies.cmake); searches look there and
+# in MinGW's own tree, never in the build machine's.
+set(BUNKWICK_WINDOWS_DEPENDENCIES ${CMAKE_BINARY_DIR}/windows-dependencies)
+set(CMAKE_FIND_ROOT_PATH /usr/${BUNKWICK_MINGW_TRIPLE} ${BUNKWICK_WINDOWS_DEPENDENCIES})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Everything linked in: the program then imports system libraries only and
+# runs from any folder.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Tests and build steps run the Windows programs under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

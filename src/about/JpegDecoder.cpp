@@ -1,0 +1,100 @@
+#include "JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio> // jpeglib.h wants FILE and size_t declared before it
+#include <jpeglib.h>
+
+namespace {
+
+// Far larger than the logo; a header claiming more is not the logo, and
+// decoding it would only tie up memory.
+constexpr JDIMENSION largestSide = 4096;
+
+// libjpeg's own error handler ends the process. This one jumps back to the
+// step that called libjpeg instead.
+struct ErrorTrap {
+    jpeg_error_mgr manager; // first, so libjpeg's pointer to it leads here
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void leave(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+}
+
+// Level -1 is a warning about corrupt data, such as a truncated file, which
+// libjpeg would fill in with grey; such a picture is broken all the same.
+// Trace messages are not wanted either.
+void onMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        leave(info);
+}
+
+struct Decoder {
+    jpeg_decompress_struct info{};
+    ErrorTrap trap{};
+    bool created = false;
+
+    Decoder()
+    {
+        info.err = jpeg_std_error(&trap.manager);
+        trap.manager.error_exit = leave;
+        trap.manager.emit_message = onMessage;
+    }
+    ~Decoder()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
+// Each step sets its own jump target, and no object with a destructor lives
+// between a target and libjpeg, so jumping back skips no clean-up; the
+// decoder's own clean-up runs in the caller.
+bool startDecoding(Decoder& decoder, std::span<const unsigned char> bytes)
+{
+    if (setjmp(decoder.trap.jump) != 0)
+        return false;
+    decoder.created = true;
+    jpeg_create_decompress(&decoder.info);
+    jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&decoder.info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    decoder.info.out_color_space = JCS_RGB;
+    if (decoder.info.image_width > largestSide || decoder.info.image_height > largestSide)
+        return false;
+    jpeg_start_decompress(&decoder.info);
+    return true;
+}
+
+bool readRows(Decoder& decoder, DecodedPicture& picture)
+{
+    if (setjmp(decoder.trap.jump) != 0)
+        return false;
+    const std::size_t rowBytes = std::size_t{3} * picture.width;
+    while (decoder.info.output_scanline < decoder.info.output_height) {
+        JSAMPROW row = picture.rgb.data() + rowBytes * decoder.info.output_scanline;
+        jpeg_read_scanlines(&decoder.info, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder.info);
+    return true;
+}
+
+} // namespace
+
+std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes)
+{
+    Decoder decoder;
+    if (!startDecoding(decoder, bytes))
+        return std::nullopt;
+    DecodedPicture picture;
+    picture.width = decoder.info.output_width;
+    picture.height = decoder.info.output_height;
+    picture.rgb.resize(std::size_t{3} * picture.width * picture.height);
+    if (!readRows(decoder, picture))
+        return std::nullopt;
+    return picture;
+}

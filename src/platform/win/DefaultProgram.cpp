@@ -1,0 +1,53 @@
+#include "DefaultProgram.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+// What a number ShellExecuteA answers at or below 32 means for the user.
+std::string reasonFor(INT_PTR code)
+{
+    switch (code) {
+    case 0:
+    case SE_ERR_OOM:
+        return "Windows has run out of memory or resources.";
+    case SE_ERR_FNF:
+        return "The file was not found in the program's folder.";
+    case SE_ERR_PNF:
+        return "The file's folder was not found.";
+    case ERROR_BAD_FORMAT:
+        return "The program that opens the file is no valid Windows program.";
+    case SE_ERR_ACCESSDENIED:
+        return "Windows denied access to the file.";
+    case SE_ERR_SHARE:
+        return "Another program holds the file.";
+    case SE_ERR_NOASSOC:
+    case SE_ERR_ASSOCINCOMPLETE:
+        return "No program is set to open files of this kind.";
+    case SE_ERR_DDETIMEOUT:
+    case SE_ERR_DDEFAIL:
+    case SE_ERR_DDEBUSY:
+        return "The program that opens files of this kind did not take the file.";
+    case SE_ERR_DLLNOTFOUND:
+        return "A library the program that opens the file needs was not found.";
+    default:
+        return "Windows could not open the file (error " + std::to_string(code) + ").";
+    }
+}
+
+} // namespace
+
+DefaultProgramResult openWithDefaultProgram(const std::string& name)
+{
+    // No verb: the file's own default action. The name is taken from the
+    // current folder and from nowhere else.
+    const std::string path = ".\\" + name;
+    const auto code =
+        reinterpret_cast<INT_PTR>(::ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
+    if (code > 32)
+        return {true, {}};
+    return {false, reasonFor(code)};
+}
+
+} // namespace platform

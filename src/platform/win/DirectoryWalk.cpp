@@ -1,0 +1,40 @@
+#include "DirectoryWalk.h"
+
+#include "FileTime.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+rules::FindRecord recordOf(const WIN32_FIND_DATAA& found)
+{
+    rules::FindRecord record;
+    record.name = found.cFileName;
+    record.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    record.writeTime = secondsSince1970(found.ftLastWriteTime);
+    record.attributes = found.dwFileAttributes;
+    return record;
+}
+
+} // namespace
+
+bool walkDirectory(const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit)
+{
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/' && pattern.back() != ':')
+        pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        // The root of a drive holds no "." entry and may hold nothing at all.
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    do
+        visit(recordOf(found));
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return true;
+}
+
+} // namespace platform

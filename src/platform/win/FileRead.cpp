@@ -1,0 +1,33 @@
+#include "FileRead.h"
+
+#include "FileHandle.h"
+
+#include <algorithm>
+
+namespace platform {
+
+FileReadResult readWholeFile(const std::string& name)
+{
+    // Every failed or short read is reported with the text file streams give it on Windows.
+    constexpr const char* streamReadError = "Stream read error";
+    const FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.isOpen())
+        return {FileReadResult::Status::OpenFailed, {}, {}};
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size))
+        return {FileReadResult::Status::ReadFailed, {}, streamReadError};
+    FileReadResult result;
+    result.bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    while (done < result.bytes.size()) {
+        DWORD got = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - done, 1u << 30));
+        if (!::ReadFile(file.get(), result.bytes.data() + done, wanted, &got, nullptr) || got == 0)
+            return {FileReadResult::Status::ReadFailed, {}, streamReadError};
+        done += got;
+    }
+    return result;
+}
+
+} // namespace platform

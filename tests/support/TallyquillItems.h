@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VersionInfo.h"
+
+#include <gtest/gtest.h>
+
+// What TVersionInfo gives for the resource of tests/data/Tallyquill.rc, on
+// any platform: the items of its first table and its flags. The language
+// (item 0) is named by each platform in its own words.
+inline void expectTallyquillItems(TVersionInfo& info)
+{
+    EXPECT_EQ(info.GetVersionString(1), "Quill \xA9 Feder GmbH");
+    EXPECT_EQ(info.GetVersionString(2), "Tallyquill \"Z\xE4hlwerk\" Bibliothek");
+    EXPECT_EQ(info.GetVersionString(3), "3.14.0.2718");
+    EXPECT_EQ(info.GetVersionString(5), "");
+    EXPECT_EQ(info.GetVersionString(8), "Tallyquill");
+    EXPECT_EQ(info.GetVersionString(10), "erste\tZeile\nzweite Zeile");
+    // Flags 0x2A under the mask 0x3D.
+    const bool expected[] = {false, true, false, true, false, true};
+    for (int n = 0; n <= 5; ++n)
+        EXPECT_EQ(info.GetFileFlag(n), expected[n]) << "flag " << n;
+}

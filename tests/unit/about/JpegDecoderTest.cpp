@@ -1,0 +1,82 @@
+#include "JpegDecoder.h"
+#include "ScratchFiles.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+const std::string logoFile = BUNKWICK_LOGO;
+
+std::span<const unsigned char> bytesOf(const std::string& bytes)
+{
+    return {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+}
+
+// The logo with the picture size in its frame header (SOF0) replaced.
+std::string withClaimedSize(std::string jpeg, int side)
+{
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos)
+        throw std::runtime_error("the logo has no baseline frame header");
+    for (std::size_t at : {frame + 5, frame + 7}) {
+        jpeg[at] = static_cast<char>(side >> 8);
+        jpeg[at + 1] = static_cast<char>(side & 0xFF);
+    }
+    return jpeg;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string (*bytes)();
+};
+
+// Lists the case by what it shows.
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrokenPictures : public testing::TestWithParam<BrokenCase> {};
+
+} // namespace
+
+TEST(JpegDecoder, DecodesTheLogoTo64By64WithItsColours)
+{
+    const std::optional<DecodedPicture> picture = decodeJpeg(bytesOf(readTestFile(logoFile)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 64u);
+    EXPECT_EQ(picture->height, 64u);
+    ASSERT_EQ(picture->rgb.size(), 64u * 64u * 3u);
+    // The corner is the dark blue ground (#1d3557); JPEG may shift it a little.
+    const std::size_t corner = (64 + 1) * 3;
+    EXPECT_NEAR(picture->rgb[corner], 0x1d, 8);
+    EXPECT_NEAR(picture->rgb[corner + 1], 0x35, 8);
+    EXPECT_NEAR(picture->rgb[corner + 2], 0x57, 8);
+}
+
+TEST_P(BrokenPictures, GiveNothingAndTheProgramGoesOn)
+{
+    const std::string bytes = GetParam().bytes();
+    EXPECT_FALSE(decodeJpeg(bytesOf(bytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JpegDecoder, BrokenPictures,
+    testing::Values(
+        BrokenCase{"Empty", [] { return std::string(); }},
+        BrokenCase{"NotAJpeg", [] { return std::string("GIF89a this is no JPEG picture at all"); }},
+        BrokenCase{"CutInsideTheHeaders", [] { return readTestFile(logoFile).substr(0, 100); }},
+        BrokenCase{"CutHalfway",
+                   [] {
+                       const std::string logo = readTestFile(logoFile);
+                       return logo.substr(0, logo.size() / 2);
+                   }},
+        BrokenCase{"LackingOnlyItsEndMarker",
+                   [] {
+                       const std::string logo = readTestFile(logoFile);
+                       return logo.substr(0, logo.size() - 2);
+                   }},
+        BrokenCase{"ClaimingAHugePicture", [] { return withClaimedSize(readTestFile(logoFile), 30000); }}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,113 @@
+#include "ChildProgram.h"
+#include "CurrentFolder.h"
+#include "CurrentFolderGuard.h"
+#include "DefaultProgram.h"
+#include "DirectoryWalk.h"
+#include "ExecutablePath.h"
+#include "FileRead.h"
+#include "TemporaryFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <windows.h>
+
+namespace {
+
+// 2001-09-09 01:46:40 UTC, as a file time.
+constexpr std::int64_t billionSeconds = 1000000000;
+FILETIME fileTimeOf(std::int64_t secondsSince1970)
+{
+    const auto steps = static_cast<std::uint64_t>(secondsSince1970 * 10000000 + 116444736000000000);
+    return {static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
+}
+
+TEST(DirectoryWalk, GivesEachEntryWithWindowsOwnAttributes)
+{
+    TemporaryFolder folder;
+    folder.write("Plain.txt", "12345");
+    folder.write("Secret.txt", "");
+    folder.write("Locked.txt", "");
+    folder.write("lower.dll", "");
+    folder.makeFolder("Saves");
+    ASSERT_TRUE(::SetFileAttributesA(folder.at("Secret.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(::SetFileAttributesA(folder.at("Locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        const HANDLE plain = ::CreateFileA(folder.at("Plain.txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(plain, INVALID_HANDLE_VALUE);
+        const FILETIME time = fileTimeOf(billionSeconds);
+        EXPECT_TRUE(::SetFileTime(plain, nullptr, nullptr, &time));
+        ::CloseHandle(plain);
+    }
+
+    std::map<std::string, rules::FindRecord> seen;
+    ASSERT_TRUE(platform::walkDirectory(folder.path(), [&](const rules::FindRecord& r) { seen[r.name] = r; }));
+
+    EXPECT_EQ(seen.size(), 7u) << "the five entries, '.' and '..'";
+    EXPECT_TRUE(seen["."].attributes & rules::Directory);
+    EXPECT_TRUE(seen[".."].attributes & rules::Directory);
+    EXPECT_TRUE(seen["Saves"].attributes & rules::Directory);
+    EXPECT_EQ(seen["Plain.txt"].size, 5u);
+    EXPECT_EQ(seen["Plain.txt"].writeTime, billionSeconds);
+    EXPECT_FALSE(seen["Plain.txt"].attributes & (rules::Directory | rules::Hidden | rules::ReadOnly));
+    EXPECT_TRUE(seen["Secret.txt"].attributes & rules::Hidden);
+    EXPECT_TRUE(seen["Locked.txt"].attributes & rules::ReadOnly);
+    EXPECT_EQ(seen.count("lower.dll"), 1u) << "names keep their case";
+}
+
+TEST(DirectoryWalk, FailsForAFolderThatDoesNotExist)
+{
+    TemporaryFolder folder;
+    bool visited = false;
+    EXPECT_FALSE(platform::walkDirectory(folder.at("missing"), [&](const rules::FindRecord&) { visited = true; }));
+    EXPECT_FALSE(visited);
+}
+
+TEST(CurrentFolder, IsSetAndToldBack)
+{
+    TemporaryFolder folder;
+    CurrentFolderGuard restore{std::filesystem::current_path()};
+    ASSERT_TRUE(platform::setCurrentFolder(folder.path()));
+    EXPECT_TRUE(std::filesystem::equivalent(platform::currentFolder(), folder.path()));
+    EXPECT_FALSE(platform::setCurrentFolder(folder.at("missing")));
+    EXPECT_TRUE(std::filesystem::equivalent(platform::currentFolder(), folder.path()));
+}
+
+TEST(FileRead, ReadsAFileAnotherProgramHasOpenForWriting)
+{
+    TemporaryFolder folder;
+    folder.write("FileManager.dll", "the library");
+    ChildProgram holder(FILE_HOLDER_PROGRAM, {"sharing", folder.at("FileManager.dll")});
+    ASSERT_EQ(holder.nextLine(), "held");
+    const platform::FileReadResult read = platform::readWholeFile(folder.at("FileManager.dll"));
+    EXPECT_EQ(read.status, platform::FileReadResult::Status::Ok);
+    EXPECT_EQ(read.bytes, "the library");
+}
+
+TEST(FileRead, AFileThatCannotBeOpenedIsToldApart)
+{
+    TemporaryFolder folder;
+    EXPECT_EQ(platform::readWholeFile(folder.at("missing.dll")).status, platform::FileReadResult::Status::OpenFailed);
+    folder.write("FileManager.dll", "the library");
+    ChildProgram holder(FILE_HOLDER_PROGRAM, {"exclusive", folder.at("FileManager.dll")});
+    ASSERT_EQ(holder.nextLine(), "held");
+    EXPECT_EQ(platform::readWholeFile(folder.at("FileManager.dll")).status,
+              platform::FileReadResult::Status::OpenFailed);
+}
+
+TEST(ExecutablePath, IsTheRunningTestProgram)
+{
+    EXPECT_TRUE(std::filesystem::equivalent(platform::executablePath(), PLATFORM_TESTS_PROGRAM));
+}
+
+TEST(DefaultProgram, AMissingFileIsNotOpenedAndSaysWhy)
+{
+    TemporaryFolder folder;
+    CurrentFolderGuard here{folder.path()};
+    const platform::DefaultProgramResult result = platform::openWithDefaultProgram("ReadMe.htm");
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.detail, "The file was not found in the program's folder.");
+}
+
+} // namespace

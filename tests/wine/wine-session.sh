@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts (start) or ends (stop) the one Wine session that every Windows test
+# of a build runs in: a private prefix and X server in the folder STATE, a
+# wine server kept running between tests, Wine's own fonts in the prefix.
+# Starting Wine costs seconds; with the server up, a test program starts in
+# about half a second. Everything started here writes to /dev/null, so that
+# nothing keeps ctest's output pipe open.
+# Usage: wine-session.sh start|stop STATE
+set -euo pipefail
+action=$1
+state=$2
+source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" "$state"
+
+alive() { [[ -s $1 ]] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
+case $action in
+start)
+  mkdir -p "$state"
+  # The window tests need a display, and a Wine session begun without one
+  # fails to open dialogs later on.
+  if ! alive "$state/xvfb.pid"; then
+    rm -f "$state/display"
+    setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$state/display.new" </dev/null >/dev/null 2>&1 &
+    echo $! >"$state/xvfb.pid"
+    deadline=$((SECONDS + 20))
+    until [[ -s $state/display.new ]]; do
+      ((SECONDS < deadline)) || { echo "Xvfb did not start within 20 s" >&2; exit 1; }
+      sleep 0.05
+    done
+    echo ":$(cat "$state/display.new")" >"$state/display"
+    rm -f "$state/display.new"
+  fi
+  export DISPLAY=$(cat "$state/display")
+  # The server needs the prefix's folder; the first start fills it in.
+  mkdir -p "$WINEPREFIX"
+  # Fails when a server of an earlier run still serves the prefix, which is
+  # as good.
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+  # Debian's Wine does not look for its own fonts; linked into the prefix,
+  # dialogs get real Tahoma rather than a wider stand-in.
+  fonts=$WINEPREFIX/drive_c/windows/Fonts
+  for font in /usr/share/wine/fonts/*.ttf; do
+    [[ -e $font && ! -e $fonts/${font##*/} ]] && ln -s "$font" "$fonts/"
+  done
+  exit 0
+  ;;
+stop)
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  if alive "$state/xvfb.pid"; then
+    kill "$(cat "$state/xvfb.pid")"
+  fi
+  rm -f "$state/xvfb.pid" "$state/display"
+  ;;
+*)
+  echo "usage: wine-session.sh start|stop STATE" >&2
+  exit 2
+  ;;
+esac
