@@ -143,14 +143,31 @@ TEST_F(MainBehaviour, AMissingLibraryNamesTheFolderSearchedAndWhereToStart)
                                        + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
 }
 
-TEST_F(MainBehaviour, TakesOnlyAnOrdinaryFileOfTheExactName)
+struct NotTheLibraryCase {
+    const char* what;
+    void (*arrange)(const TemporaryFolder&);
+
+    friend void PrintTo(const NotTheLibraryCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class NotTheLibrary : public MainBehaviour, public testing::WithParamInterface<NotTheLibraryCase> {};
+
+TEST_P(NotTheLibrary, CountsAsMissing)
 {
-    folder.write("filemanager.dll", makeLibraryImage("SH3"));
-    folder.makeFolder("FileManager.dll/inside");
+    GetParam().arrange(folder);
     start();
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{MissingNotice});
     EXPECT_TRUE(view.closed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotTheLibrary,
+    testing::Values(NotTheLibraryCase{"name_in_lower_case",
+                                      [](const TemporaryFolder& f) {
+                                          f.write("filemanager.dll", makeLibraryImage("SH3"));
+                                      }},
+                    NotTheLibraryCase{"a_folder", [](const TemporaryFolder& f) { f.makeFolder("FileManager.dll/inside"); }}),
+    [](const testing::TestParamInfo<NotTheLibraryCase>& info) { return info.param.what; });
 
 TEST_F(MainBehaviour, ATitleThatOnlyLooksLikeTheGameDoesNotStopIt)
 {
