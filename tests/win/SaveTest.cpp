@@ -85,6 +85,7 @@ TEST_P(SaveOfChangedFile, WritesNothing)
     folder.write("FileManager.dll", GetParam().onDisk);
     const platform::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::ChangedOnDisk) << result.detail;
+    EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", GetParam().onDisk));
 }
 
@@ -102,6 +103,7 @@ TEST_F(Save, RefusesAChangeBeyondOneSectorAndWritesNothing)
     const platform::FileWriteResult result =
         platform::replaceFileContents("FileManager.dll", farApart, platform::ExpectedContent(oldImage));
     EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", oldImage));
 }
 
@@ -112,6 +114,7 @@ TEST_F(Save, OfAReadOnlyFileSaysToClearTheAttribute)
     const platform::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(result.detail.find("read-only"), std::string::npos) << result.detail;
+    EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", oldImage));
 }
 
@@ -142,6 +145,7 @@ TEST_P(SaveWhileHeld, FailsSayingTheFileIsInUseAndChangesNothing)
             platform::replaceFileContents("FileManager.dll", changed, platform::ExpectedContent(image));
         EXPECT_EQ(result.status, Status::Failed);
         EXPECT_NE(result.detail.find("in use by another program"), std::string::npos) << result.detail;
+        EXPECT_TRUE(result.unchanged);
         holder.closeInput();
         ASSERT_EQ(holder.waitForExit(), 0u);
     }

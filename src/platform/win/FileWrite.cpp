@@ -75,17 +75,10 @@ DWORD writeAt(HANDLE file, std::size_t offset, std::string_view bytes)
     return ERROR_SUCCESS;
 }
 
-} // namespace
-
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk)
-{
-    return replaceFileContents(name, bytes, expectedOnDisk, [](SaveStep) {});
-}
-
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk,
-                                    const std::function<void(SaveStep)>& reached)
+// `touched` tells whether the file may have been changed when the result is
+// not Ok.
+FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, const ExpectedContent& expectedOnDisk,
+                             const std::function<void(SaveStep)>& reached, bool& touched)
 {
     // Windows refuses to open a read-only file for writing, with the same
     // error as for a folder the user may not write; Wine run by root opens it
@@ -122,6 +115,7 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
         if (expected.size() != bytes.size() || !rules::insideOneSector(change))
             return {Status::Failed, "The change reaches beyond one disk sector and cannot be written safely in place."};
         const std::string_view changed = bytes.substr(change.first, change.end - change.first);
+        touched = true;
         if (const DWORD writeError = writeAt(file.get(), change.first, changed); writeError != ERROR_SUCCESS)
             return failed("The file could not be written", writeError);
     }
@@ -130,6 +124,25 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
         return failed("The new content is in place, but could not be flushed to disk", ::GetLastError());
     reached(SaveStep::Flushed);
     return {};
+}
+
+} // namespace
+
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk,
+                                    const std::function<void(SaveStep)>& reached)
+{
+    bool touched = false;
+    FileWriteResult result = writeInPlace(name, bytes, expectedOnDisk, reached, touched);
+    if (result.status != Status::Ok)
+        result.unchanged = !touched;
+    return result;
+}
+
+FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+                                    const ExpectedContent& expectedOnDisk)
+{
+    return replaceFileContents(name, bytes, expectedOnDisk, [](SaveStep) {});
 }
 
 } // namespace platform

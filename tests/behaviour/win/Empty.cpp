@@ -1,0 +1,5 @@
+// A program that is there only for its version resource.
+int main()
+{
+    return 0;
+}
