@@ -10,11 +10,37 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace {
+
+// The folder of this test program's scratch files, made when first asked for
+// and removed with everything in it when the program ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : m_path(std::filesystem::path(testing::TempDir()) / ("bunkwick-tests-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace
+
 std::string writeScratchFile(const std::string& name, const std::string& bytes)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / ("bunkwick-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    static const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     const std::string path = (folder / name).string();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
