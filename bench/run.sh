@@ -52,19 +52,8 @@ source "$root/tests/e2e/x11-session.sh"
 x11_start none
 work=$x11_dir
 
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-table=$work/table.tsv
-row() {
-  printf '%s\t%s\t%s\t%s\t%s\n' "$@" >>"$table"
-}
-
-# verdict VALUE LIMIT: whether VALUE is at most LIMIT.
-verdict() {
-  awk -v value="$1" -v limit="$2" 'BEGIN { print (value <= limit) ? "met" : "missed" }'
-}
+source "$root/bench/support/report.sh"
+report_table=$work/table.tsv
 
 # The median aggregates of a Google Benchmark run, one line each:
 # name, real time in ms, then the counters asked for by name.
@@ -89,23 +78,13 @@ start_up() {
   local name=$1 title=$2 program=$3
   (cd "$demo" && "$probe" "$title" "$program") >>"$work/$name.tsv"
 }
-for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then
-    start_up bunkwick Bunkwick "$bunkwick"
-    start_up reference Reference "$reference"
-  else
-    start_up reference Reference "$reference"
-    start_up bunkwick Bunkwick "$bunkwick"
-  fi
-done
-# Each pair's ratio, bunkwick over reference, for a column of the runs.
-pair_ratios() {
-  paste "$work/bunkwick.tsv" "$work/reference.tsv" | awk -v c="$1" '{ print $c / $(c + 3) }' | median
-}
+start_up_bunkwick() { start_up bunkwick Bunkwick "$bunkwick"; }
+start_up_reference() { start_up reference Reference "$reference"; }
+take_turns "$runs" start_up_bunkwick start_up_reference
 for column in 1 2 3; do
   b[column]=$(cut -f"$column" "$work/bunkwick.tsv" | median)
   r[column]=$(cut -f"$column" "$work/reference.tsv" | median)
-  q[column]=$(pair_ratios "$column")
+  q[column]=$(pair_ratio "$work/bunkwick.tsv" "$work/reference.tsv" "$column")
 done
 startup_row() {
   local measure=$1 column=$2 unit=$3 scale=$4
@@ -181,19 +160,10 @@ done
 
 {
   echo
-  echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo) memory"
+  machine
   echo "Disk for the files: $disk ($(stat -f -c %T "$disk"), $(df --output=source "$disk" | tail -1))"
   echo "Load average before: $load_before; after: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "Start-up: $runs runs of each program on a private Xvfb without a window manager; Google Benchmark medians of $repetitions repetitions"
   echo
-  awk -F'\t' '
-    { for (i = 1; i <= NF; i++) { cell[NR, i] = $i; if (length($i) > width[i]) width[i] = length($i) } }
-    END {
-      split("measure\tsize\tmedian\tgoal\tverdict", head, "\t")
-      for (i = 1; i <= 5; i++) if (length(head[i]) > width[i]) width[i] = length(head[i])
-      line = ""
-      for (i = 1; i <= 5; i++) { printf "%-*s  ", width[i], head[i]; line = line sprintf("%s  ", substr("------------------------------------------------------------------------------", 1, width[i])) }
-      print ""; print line
-      for (r = 1; r <= NR; r++) { for (i = 1; i <= 5; i++) printf "%-*s  ", width[i], cell[r, i]; print "" }
-    }' "$table"
+  print_table
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for building (and, with
 # --tests, for running every level of tests; with --screenshots, for taking
 # the README's pictures; with --bench, for building and running the
-# benchmarks; with --windows, also given after one of the others, for the
+# benchmarks; with --icon, for drawing the icon's pictures anew from its
+# source; with --windows, also given after one of the others, for the
 # Windows cross build and its tests under Wine). Uses sudo when not root.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ case ${1:-} in
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
+--icon) packages+=(librsvg2-bin icoutils) ;;
 esac
 # The build makes GoogleTest and libjpeg for Windows itself, from the sources
 # of googletest and of Debian's libjpeg-turbo source package (fetched with

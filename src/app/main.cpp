@@ -2,6 +2,7 @@
 #include "QtAboutWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(new MenuBarStyle);
+    QApplication::setWindowIcon(windowIcon());
     QtMessageBoxes boxes;
     // Each window makes its behaviour and hands it its events.
     QtMainWindow frmMain(MainServices{}, boxes);

@@ -11,10 +11,19 @@ trap 'rm -rf "$work"' EXIT
 package=$(ls "$work"/bunkwick_*.deb)
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
-for expected in ./usr/bin/bunkwick ./usr/share/doc/Bunkwick/README.md ./usr/share/doc/Bunkwick/LICENSE; do
+sizes=(16 24 32 48 64 128 256)
+files=(./usr/bin/bunkwick ./usr/share/doc/Bunkwick/README.md ./usr/share/doc/Bunkwick/LICENSE)
+for size in "${sizes[@]}"; do
+  files+=("./usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png")
+done
+for expected in "${files[@]}"; do
   grep -qx "$expected" <<<"$contents" || { echo "missing from the package: $expected"; echo "$contents"; exit 1; }
 done
-unexpected=$(grep -vE '^\./(usr/?|usr/bin/?|usr/bin/bunkwick|usr/share/?|usr/share/doc/?|usr/share/doc/Bunkwick/?|usr/share/doc/Bunkwick/(README\.md|LICENSE))$' <<<"$contents" || true)
+# Nothing else, folders aside: those that lead to the files above.
+allowed=$(for file in "${files[@]}"; do
+  while [[ $file != . ]]; do echo "$file"; file=${file%/*}; done
+done | sort -u)
+unexpected=$(sed 's|/$||' <<<"$contents" | grep -vxF -f <(echo "$allowed") || true)
 [[ -z $unexpected ]] || { echo "unexpected in the package:"; echo "$unexpected"; exit 1; }
 
 depends=$(dpkg-deb -f "$package" Depends)
@@ -22,4 +31,11 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libjpeg62-turbo lib
   grep -q "$library" <<<"$depends" || { echo "the computed dependencies lack $library: $depends"; exit 1; }
 done
 [[ $(dpkg-deb -f "$package" Version) == 1.0.1.0 ]] || { echo "wrong version: $(dpkg-deb -f "$package" Version)"; exit 1; }
-echo "package holds the program, README and LICENSE; depends on: $depends"
+# Each icon is the picture drawn for its size.
+unpacked=$work/unpacked
+dpkg-deb -x "$package" "$unpacked"
+for size in "${sizes[@]}"; do
+  installed=$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png
+  [[ $(file -b "$installed") == "PNG image data, $size x $size, "* ]] || { echo "not a $size pixel PNG: $(file -b "$installed")"; exit 1; }
+done
+echo "package holds the program, README, LICENSE and the icon at ${#sizes[@]} sizes; depends on: $depends"
