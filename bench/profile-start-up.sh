@@ -45,13 +45,14 @@ profile bunkwick Bunkwick "$build/src/app/bunkwick" \
   "0|_dl_start" \
   "0|main" \
   "1|QApplication::QApplication" \
-  "1|TfrmMain::TfrmMain" \
+  "1|QtMainWindow::QtMainWindow" \
   "2|classicFont" \
   "3|QFontDatabasePrivate::ensureFontDatabase" \
   "3|QFontDatabase::addApplicationFont" \
   "2|QMainWindow::menuBar" \
-  "1|TfrmAbout::TfrmAbout" \
-  "2|TVersionInfo::TVersionInfo" \
+  "1|QtAboutWindow::QtAboutWindow" \
+  "2|TfrmAbout::FormCreate" \
+  "3|TVersionInfo::TVersionInfo" \
   "2|decodeJpegPicture" \
   "2|QPixmap::fromImage" \
   "1|QWidget::show" \

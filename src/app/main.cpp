@@ -1,6 +1,6 @@
-#include "About.h"
-#include "Main.h"
 #include "MenuBarStyle.h"
+#include "QtAboutWindow.h"
+#include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
@@ -10,13 +10,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(new MenuBarStyle);
     QtMessageBoxes boxes;
-    TfrmAbout* about = nullptr;
-    MainServices services;
-    services.showAbout = [&about] { about->exec(); };
-    TfrmMain frmMain(services, boxes);
+    // Each window makes its behaviour and hands it its events.
+    QtMainWindow frmMain(MainServices{}, boxes);
     // Made hidden right after the main window, and filled now.
-    TfrmAbout frmAbout(boxes, AboutSources{}, &frmMain);
-    about = &frmAbout;
+    QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
+    frmMain.setAboutWindow(&frmAbout);
     frmMain.show();
     return application.exec();
 }

@@ -12,19 +12,13 @@ namespace {
 
 constexpr std::array<std::string_view, 4> DeviceNames = {"CON", "PRN", "AUX", "NUL"};
 
-// The name is compared as it would be stored: leading blanks kept, as the
-// folder the game makes keeps them, and a device name with one in front is
+// Names are compared as they would be stored: leading blanks kept, as the
+// folder the game makes keeps them, so a device name with one in front is
 // an ordinary name.
-NameRefusal refusalOf(std::string_view name)
+bool isDeviceName(std::string_view name)
 {
     const std::string upper = upperAscii(name);
-    if (std::find(DeviceNames.begin(), DeviceNames.end(), upper) != DeviceNames.end())
-        return NameRefusal::DeviceName;
-    if (name == "." || name == "..")
-        return NameRefusal::DotName;
-    if (name.back() == '.')
-        return NameRefusal::TrailingDot;
-    return NameRefusal::None;
+    return std::find(DeviceNames.begin(), DeviceNames.end(), upper) != DeviceNames.end();
 }
 
 } // namespace
@@ -40,8 +34,19 @@ EntryCheck checkEntry(std::string_view text, std::string_view currentName)
     }));
     if (forbidden > 0)
         return {forbidden, NameRefusal::None, false};
-    const NameRefusal refusal = refusalOf(name);
-    return {0, refusal, refusal == NameRefusal::None && name != currentName};
+    if (isDeviceName(name))
+        return {0, NameRefusal::DeviceName, false};
+    return {0, NameRefusal::None, name != currentName};
+}
+
+NameRefusal checkSave(std::string_view text)
+{
+    const std::string name = trimRight(text);
+    if (name == "." || name == "..")
+        return NameRefusal::DotName;
+    if (!name.empty() && name.back() == '.')
+        return NameRefusal::TrailingDot;
+    return NameRefusal::None;
 }
 
 } // namespace rules

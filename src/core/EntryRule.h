@@ -23,15 +23,22 @@ enum class NameRefusal {
 struct EntryCheck {
     // How many of the first three characters are forbidden; each is warned of.
     std::size_t forbiddenCount = 0;
-    // Looked at only when no character is forbidden.
+    // Looked at only when no character is forbidden: a device name, never a
+    // dot rule.
     NameRefusal refusal = NameRefusal::None;
     bool saveEnabled = false;
 };
 
 // The rule applied to every change of the name box. Trailing blanks do not
 // count, leading ones are part of the name; a name made only of blanks, one
-// holding a forbidden character, one Windows cannot make as it is shown, or
-// the name already stored offers no Save.
+// holding a forbidden character, a device name, or the name already stored
+// offers no Save. The dot rules wait for Save: a name typed one character
+// at a time passes through "A." on its way to "A.B".
 EntryCheck checkEntry(std::string_view text, std::string_view currentName);
+
+// The rule applied when Save is pressed, to a name the entry rule offered:
+// "." and "..", and a name ending in a dot, are refused (DotName,
+// TrailingDot); anything else gives None.
+NameRefusal checkSave(std::string_view text);
 
 } // namespace rules

@@ -27,6 +27,10 @@ struct FileWriteResult {
     enum class Status { Ok, Failed, ChangedOnDisk };
     Status status = Status::Ok;
     std::string detail; // the system's reason, for the user, when not Ok
+    // When not Ok: true only where the writer knows that the file holds what
+    // it held before, as it stopped before writing or put the old bytes
+    // back. False claims nothing either way.
+    bool unchanged = false;
 };
 
 // Replaces the whole content of the file `name` (relative to the current

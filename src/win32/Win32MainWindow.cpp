@@ -110,7 +110,7 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         if (m_focus && ::IsWindowEnabled(m_focus)) {
-            ::SetFocus(m_focus);
+            giveFocus(m_focus);
             return 0;
         }
         return ::DefWindowProcW(m_window, message, wParam, lParam);
@@ -186,7 +186,11 @@ std::string Win32MainWindow::nameText() const
 
 void Win32MainWindow::setNameText(const std::string& text)
 {
-    ::SetWindowTextW(::GetDlgItem(m_window, edtFN), toWide(text).c_str());
+    const HWND name = ::GetDlgItem(m_window, edtFN);
+    ::SetWindowTextW(name, toWide(text).c_str());
+    // Typing replaces a name the box shows while it has the keyboard.
+    if (::GetFocus() == name)
+        ::SendMessageW(name, EM_SETSEL, 0, -1);
 }
 
 void Win32MainWindow::setNameEnabled(bool enabled)
@@ -196,11 +200,17 @@ void Win32MainWindow::setNameEnabled(bool enabled)
 
 void Win32MainWindow::focusName()
 {
-    const HWND name = ::GetDlgItem(m_window, edtFN);
-    m_focus = name;
-    ::SetFocus(name);
-    // Entering the box selects its text, as Tab into it does.
-    ::SendMessageW(name, EM_SETSEL, 0, -1);
+    m_focus = ::GetDlgItem(m_window, edtFN);
+    giveFocus(m_focus);
+}
+
+void Win32MainWindow::giveFocus(HWND control)
+{
+    ::SetFocus(control);
+    // Entering the name box other than by a click selects its text, as Tab
+    // into it does, so that typing replaces the name.
+    if (control == ::GetDlgItem(m_window, edtFN))
+        ::SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 void Win32MainWindow::setSaveEnabled(bool enabled)
@@ -243,6 +253,11 @@ void Win32MainWindow::close()
     ::SendMessageW(m_window, WM_CLOSE, 0, 0);
 }
 
+void Win32MainWindow::dispatch(MSG& message)
+{
+    dispatchWithDialogKeys(m_window, message);
+}
+
 void Win32MainWindow::processPendingMessages()
 {
     MSG message;
@@ -252,7 +267,7 @@ void Win32MainWindow::processPendingMessages()
             ::PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        dispatchWithDialogKeys(m_window, message);
+        dispatch(message);
     }
 }
 

@@ -51,6 +51,9 @@ public:
     // Shows the window in the middle of the screen; its activation runs
     // once the message loop takes over.
     void show(int showCommand);
+    // Hands on a message of the program's loop, with the keys of a dialog:
+    // Tab between the controls.
+    void dispatch(MSG& message);
 
     void setWindowCaption(const std::string& caption) override;
     std::string nameText() const override;
@@ -70,6 +73,7 @@ private:
     void command(int id, int notification);
     void run(const std::function<void()>& handler) const;
     void setHint(const std::string& hint);
+    void giveFocus(HWND control);
 
     HWND m_window = nullptr;
     ControlLayout m_layout;

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "QtMainWindow.h"
 
 #include "RecordingMessageBoxes.h"
 
@@ -16,7 +16,7 @@ namespace {
 class MainWindowLayout : public testing::Test {
 protected:
     RecordingMessageBoxes boxes;
-    TfrmMain window{MainServices{}, boxes};
+    QtMainWindow window{MainServices{}, boxes};
 };
 
 TEST_F(MainWindowLayout, HasTheCaptionAndAFixedClientArea)

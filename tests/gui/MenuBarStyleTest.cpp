@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "QtMainWindow.h"
 #include "MenuBarStyle.h"
 
 #include "RecordingMessageBoxes.h"
@@ -40,11 +40,11 @@ TEST(MenuBarStyle, GivesEveryOtherIconAsTheApplicationsStyleDoes)
 TEST(MenuBarStyle, DrawsTheMainWindowAsTheApplicationsStyleDoes)
 {
     RecordingMessageBoxes boxes;
-    TfrmMain plain{MainServices{}, boxes};
+    QtMainWindow plain{MainServices{}, boxes};
     const QImage expected = plain.grab().toImage();
 
     MenuBarStyle style;
-    TfrmMain styled{MainServices{}, boxes};
+    QtMainWindow styled{MainServices{}, boxes};
     styled.setStyle(&style);
     for (QWidget* child : styled.findChildren<QWidget*>())
         child->setStyle(&style);

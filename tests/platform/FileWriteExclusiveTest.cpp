@@ -197,6 +197,8 @@ TEST_F(ExclusiveAccess, KeepsAFileThatAnotherProgramRenamedOverItMeanwhile)
     const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
+    // The new bytes went into the file that the name no longer leads to.
+    EXPECT_FALSE(result.unchanged);
     EXPECT_EQ(folder.read(library), theirs);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }

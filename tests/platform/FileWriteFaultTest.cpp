@@ -53,6 +53,8 @@ TEST_P(InjectedFault, LeavesOneWholeFileAndNothingElse)
     EXPECT_EQ(result.status, c.expected) << result.detail;
     if (c.expected == Status::Failed) {
         EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
+        // Claimed only where the old bytes are what the file holds.
+        EXPECT_EQ(result.unchanged, c.left == Left::OldFile);
     }
     EXPECT_EQ(folder.read(library), c.left == Left::OldFile ? oldImage : newImage);
     EXPECT_EQ(modeOf(library), 0640u);

@@ -172,6 +172,7 @@ TEST_P(ChangedOnDisk, WritesNothing)
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
     EXPECT_FALSE(result.detail.empty());
+    EXPECT_TRUE(result.unchanged);
     EXPECT_EQ(folder.read(library), changed);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }

@@ -16,6 +16,15 @@ public:
     };
 
     std::vector<Box> met;
+
+    // The texts of the boxes met, in order.
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> shown;
+        for (const Box& box : met)
+            shown.push_back(box.text);
+        return shown;
+    }
     // Runs while a box is up, as if the user did something before pressing OK.
     std::function<void(const Box&)> whileShown;
 

@@ -46,15 +46,42 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"part_of_a_device_name_is_ordinary", "CO", 0, NameRefusal::None, true},
         EntryCase{"other_three_letters", "COM", 0, NameRefusal::None, true},
         EntryCase{"accented_letter_does_not_fold_to_a_device_name", "NU\xcc", 0, NameRefusal::None, true},
-        EntryCase{"one_dot", ".", 0, NameRefusal::DotName, false},
-        EntryCase{"two_dots", "..", 0, NameRefusal::DotName, false},
-        EntryCase{"two_dots_and_a_trailing_space", ".. ", 0, NameRefusal::DotName, false},
-        EntryCase{"three_dots_end_in_a_dot", "...", 0, NameRefusal::TrailingDot, false},
-        EntryCase{"trailing_dot", "AB.", 0, NameRefusal::TrailingDot, false},
-        EntryCase{"leading_space_and_a_dot", " .", 0, NameRefusal::TrailingDot, false},
+        // The dot rules wait for Save, so that "A." can become "A.B".
+        EntryCase{"dot_name_waits_for_save", "..", 0, NameRefusal::None, true},
+        EntryCase{"trailing_dot_waits_for_save", "AB.", 0, NameRefusal::None, true},
         EntryCase{"dot_inside", "A.B", 0, NameRefusal::None, true},
         EntryCase{"leading_dot", ".AB", 0, NameRefusal::None, true},
         EntryCase{"two_leading_dots", "..A", 0, NameRefusal::None, true}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.what; });
+
+struct SaveCase {
+    const char* what;
+    std::string_view text;
+    NameRefusal refusal;
+
+    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class SaveRule : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveRule, RefusesWhatWindowsWouldNotMakeAsShown)
+{
+    EXPECT_EQ(rules::checkSave(GetParam().text), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveRule,
+    testing::Values(SaveCase{"one_dot", ".", NameRefusal::DotName},
+                    SaveCase{"two_dots", "..", NameRefusal::DotName},
+                    SaveCase{"two_dots_and_a_trailing_space", ".. ", NameRefusal::DotName},
+                    SaveCase{"three_dots_end_in_a_dot", "...", NameRefusal::TrailingDot},
+                    SaveCase{"trailing_dot", "AB.", NameRefusal::TrailingDot},
+                    SaveCase{"trailing_dot_before_a_blank", "A.\0"sv, NameRefusal::TrailingDot},
+                    SaveCase{"leading_space_and_a_dot", " .", NameRefusal::TrailingDot},
+                    SaveCase{"dot_inside", "A.B", NameRefusal::None},
+                    SaveCase{"leading_dot", ".AB", NameRefusal::None},
+                    SaveCase{"two_leading_dots", "..A", NameRefusal::None},
+                    SaveCase{"no_dot", "SH3", NameRefusal::None}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return info.param.what; });
 
 } // namespace

@@ -171,8 +171,10 @@ std::string expectedBytes(const ExpectedContent& expected, const Change& change)
     return old;
 }
 
+// `touched` tells whether the file may have been changed when the result is
+// not Ok.
 FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, const ExpectedContent& expectedOnDisk,
-                             SystemCalls& system, ProcessTable& processes)
+                             SystemCalls& system, ProcessTable& processes, bool& touched)
 {
     const std::optional<Change> change = changeBetween(expectedOnDisk, bytes);
     if (!change || !insideOneSector(*change))
@@ -208,6 +210,7 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
     if (use.lost())
         return {Status::Failed, "Another program opened the file while it was being checked."};
 
+    touched = true;
     if (const int error = writeAll(system, file.get(), change->bytes, change->at); error != 0) {
         // A write that stopped partway would leave neither file; the bytes
         // that were there go back.
@@ -215,6 +218,7 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
             return failed("The new bytes could not be written, nor the old ones put back; the file may be "
                           "damaged. Start the program again to see what it holds now",
                           error);
+        touched = false;
         return failed("The new bytes could not be written", error);
     }
     if (system.fdatasync(file.get()) != 0)
@@ -251,7 +255,10 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
                                     const ExpectedContent& expectedOnDisk, SystemCalls& system)
 {
     ProcessTable processes;
-    const FileWriteResult result = writeInPlace(name, bytes, expectedOnDisk, system, processes);
+    bool touched = false;
+    FileWriteResult result = writeInPlace(name, bytes, expectedOnDisk, system, processes, touched);
+    if (result.status != Status::Ok)
+        result.unchanged = !touched;
     // Only after a save that did what it should: the copies are no part of
     // it, and a folder this user may not change must not stand in its way.
     if (result.status == Status::Ok)

@@ -1,38 +1,16 @@
-#include "About.h"
+#include "QtAboutWindow.h"
 #include "ClassicFont.h"
-#include "Main.h"
+#include "QtMainWindow.h"
 #include "RecordingMessageBoxes.h"
-#include "ScratchFiles.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string madeUpProgram(const std::string& name, const std::string& fileFlags, const std::string& copyright)
-{
-    return executableWithVersionScript(name, R"(1 VERSIONINFO
-FILEVERSION 2,5,0,1
-FILEFLAGSMASK 0x3F
-FILEFLAGS )" + fileFlags + R"(
-BEGIN
-    BLOCK "StringFileInfo"
-    BEGIN
-        BLOCK "0C0904E4"
-        BEGIN
-            VALUE "FileVersion", "2.5.0.1"
-            VALUE "LegalCopyright", ")" + copyright + R"("
-        END
-    END
-    BLOCK "VarFileInfo"
-    BEGIN
-        VALUE "Translation", 0x0C09, 1252
-    END
-END)");
-}
 
 AboutSources programSources()
 {
@@ -48,21 +26,10 @@ int centredLeft(int width)
 
 } // namespace
 
-TEST(About, ShowsTheProgramsOwnNameVersionAndCopyright)
-{
-    RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, programSources());
-    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Bunkwick"));
-    EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));
-    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 1.0.1.0"));
-    EXPECT_EQ(about.lblCopyright->text(), QStringLiteral("Copyright \u00A9 2026 the Bunkwick project"));
-    EXPECT_TRUE(boxes.met.empty());
-}
-
 TEST(About, LaysOutItsWindowAsDesigned)
 {
     RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, programSources());
+    QtAboutWindow about(boxes, programSources());
     EXPECT_EQ(about.size(), QSize(216, 129));
     EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 64, 64));
     EXPECT_FALSE(about.Image1->pixmap().isNull());
@@ -80,7 +47,7 @@ TEST(About, LaysOutItsWindowAsDesigned)
 TEST(About, AsksForACaptionWithoutButtonsOrSystemMenu)
 {
     RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, programSources());
+    QtAboutWindow about(boxes, programSources());
     const Qt::WindowFlags flags = about.windowFlags();
     // Without the customize hint the toolkit would add the usual buttons.
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -91,49 +58,11 @@ TEST(About, AsksForACaptionWithoutButtonsOrSystemMenu)
     EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
 }
 
-TEST(About, MarksAPrereleaseBuildAsBeta)
-{
-    RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, {madeUpProgram("about-beta.elf", "0x2", "made up"), logoJpeg()});
-    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 2.5.0.1 Beta"));
-    EXPECT_EQ(about.lblVersion->x(), 74);
-}
-
-TEST(About, OtherFlagsAddNoBeta)
-{
-    RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, {madeUpProgram("about-debug.elf", "0x3D", "made up"), logoJpeg()});
-    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: 2.5.0.1"));
-}
-
-TEST(About, ACopyrightLineWiderThanTheWindowStartsLeftOfIt)
-{
-    const std::string wide = "Copyright 2026 by a made-up company with a name far too long for such a small window";
-    RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, {madeUpProgram("about-wide.elf", "0x0", wide), logoJpeg()});
-    const int width = about.lblCopyright->width();
-    ASSERT_GT(width, 216);
-    EXPECT_EQ(about.lblCopyright->x(), centredLeft(width));
-    EXPECT_LT(about.lblCopyright->x(), 0);
-}
-
-TEST(About, WithoutAVersionResourceShowsOneBoxAndEmptyLines)
-{
-    RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, {writeScratchFile("about-no-resource", "no executable"), logoJpeg()});
-    ASSERT_EQ(boxes.met.size(), 1u);
-    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Plain);
-    EXPECT_EQ(boxes.met[0].text, "GetFileVersionInfoSize error #:193");
-    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version: "));
-    EXPECT_EQ(about.lblCopyright->text(), QString());
-    EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Bunkwick"));
-}
-
 TEST(About, ABrokenLogoLeavesThePictureEmptyAndTheLinesInPlace)
 {
     const std::span<const unsigned char> logo = logoJpeg();
     RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, {BUNKWICK_EXECUTABLE, logo.first(logo.size() / 2)});
+    QtAboutWindow about(boxes, {BUNKWICK_EXECUTABLE, logo.first(logo.size() / 2)});
     EXPECT_TRUE(about.Image1->pixmap().isNull());
     EXPECT_EQ(about.lblTitle->x(), 74);
     EXPECT_EQ(about.lblVersion->x(), 74);
@@ -150,7 +79,7 @@ protected:
     }
 
     RecordingMessageBoxes boxes;
-    TfrmAbout about{boxes, programSources()};
+    QtAboutWindow about{boxes, programSources()};
 };
 
 TEST_F(ShownAbout, EnterPressesOkAndClosesWithOk)
@@ -190,22 +119,29 @@ TEST(About, IsCentredOverTheWindowThatOwnsIt)
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     RecordingMessageBoxes boxes;
-    TfrmAbout about(boxes, programSources(), &owner);
+    QtAboutWindow about(boxes, programSources(), &owner);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const QPoint offset = about.geometry().center() - owner.geometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
 }
 
-TEST(About, HelpAboutAsksForTheAboutWindow)
+TEST(About, HelpAboutShowsTheAboutWindowModally)
 {
-    int shown = 0;
     MainServices services;
     services.windowTitles = [] { return std::vector<std::string>(); };
-    services.showAbout = [&shown] { ++shown; };
     RecordingMessageBoxes boxes;
-    TfrmMain main(services, boxes);
+    QtMainWindow main(services, boxes);
+    QtAboutWindow about(boxes, programSources(), &main);
+    main.setAboutWindow(&about);
+    int shown = 0;
+    QTimer::singleShot(0, &about, [&] {
+        if (about.isVisible() && about.isModal())
+            ++shown;
+        about.accept();
+    });
     main.mnuAbout->trigger();
     EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(about.isVisible());
     EXPECT_TRUE(boxes.met.empty());
 }

@@ -2,49 +2,26 @@
 
 #include "ApplicationTitle.h"
 #include "ClassGetFileInfo.h"
-#include "ClassicFont.h"
-#include "Cp1252Text.h"
 #include "CurrentFolder.h"
 #include "EntryRule.h"
 #include "GameTitle.h"
+#include "MainWindowView.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
+#include "NameText.h"
 #include "Trimming.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
 
 const std::string LibraryName = "FileManager.dll";
 const std::string ReadmeName = "ReadMe.htm";
-const QString CurrentFolderCaption = QStringLiteral("Current save folder: My Documents\\");
+const std::string CurrentFolderCaption = "Current save folder: My Documents\\";
 
 std::string exitNotice(const char* reason)
 {
     return std::string(reason) + "\r\n" + ApplicationTitle + " will now exit.";
-}
-
-// Label positions as the layout gives them, and where each must end: Label1
-// before the name box, Label2 inside the window. A font wider than the one
-// the layout was drawn for moves a label left rather than under the box.
-constexpr int Label1Left = 44;
-constexpr int Label2Left = 28;
-constexpr int ClientWidth = 270;
-constexpr int ClientHeight = 112;
-
-void placeLabel(QLabel* label, const QString& caption, int designLeft, int rightLimit)
-{
-    label->setText(caption);
-    label->adjustSize();
-    label->move(std::max(0, std::min(designLeft, rightLimit - label->width())), label->y());
 }
 
 std::string nameFieldBytes(const std::string& image)
@@ -70,121 +47,60 @@ std::string refusalWarning(rules::NameRefusal refusal)
     return {};
 }
 
-QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)
+// The writer's own words, where it has any, after what the user reads first.
+std::string withWritersDetail(std::string advice, const std::string& detail)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(left, top, 75, 25);
-    button->setAutoDefault(false);
-    return button;
+    return detail.empty() ? advice : advice + "\n\n(" + detail + ")";
 }
 
 } // namespace
 
-TfrmMain::TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent)
-    : QMainWindow(parent)
-    , m_services(std::move(services))
+TfrmMain::TfrmMain(MainWindowView& view, MessageBoxes& boxes, MainServices services)
+    : m_view(view)
     , m_boxes(boxes)
+    , m_services(std::move(services))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setFont(classicFont());
-
-    auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
-
-    edtFN = new AutoSelectLineEdit(client);
-    edtFN->setGeometry(202, 41, 40, 21);
-    edtFN->setMaxLength(3);
-    // First in the tab order, so the box has the keyboard as soon as the
-    // window is active.
-    edtFN->setFocus();
-
-    Label2 = new QLabel(client);
-    Label2->move(Label2Left, 16);
-    setCurrentFolderCaption(CurrentFolderCaption + QStringLiteral("SH3"));
-    Label1 = new QLabel(client);
-    Label1->move(Label1Left, 43);
-    placeLabel(Label1, QStringLiteral("New save folder: My Documents\\"), Label1Left, edtFN->x());
-
-    btnSave = makeButton(QStringLiteral("Save"), client, 8, 80);
-    btnSave->setEnabled(false);
-    btnReadme = makeButton(QStringLiteral("Readme"), client, 96, 80);
-    btnCancel = makeButton(QStringLiteral("Cancel"), client, 184, 80);
-    setTabOrder(edtFN, btnSave);
-    setTabOrder(btnSave, btnReadme);
-    setTabOrder(btnReadme, btnCancel);
-
-    MainMenu = menuBar();
-    mnuFile = MainMenu->addMenu(QStringLiteral("&File"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
-
-    connect(edtFN, &QLineEdit::textChanged, this, &TfrmMain::edtFNChange);
-    connect(btnSave, &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
-    connect(btnReadme, &QPushButton::clicked, this, &TfrmMain::btnReadmeClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
-    connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
-    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
-
-    FormCreate();
 }
 
 void TfrmMain::FormCreate()
 {
-    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
-    setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    // Fixed single border: the size the layout was made for, nothing else.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
-void TfrmMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The checks run once, when the window first shows, and after it is up.
-    if (!m_activated) {
-        m_activated = true;
-        QTimer::singleShot(0, this, &TfrmMain::FormActivate);
-    }
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    m_boxes.dismissFromNowOn();
-    QMainWindow::closeEvent(event);
+    m_view.setWindowCaption(ApplicationTitle);
 }
 
 void TfrmMain::FormActivate()
 {
+    if (m_activated)
+        return;
+    m_activated = true;
     if (IsGameRunning()) {
         m_boxes.error(exitNotice("FileManager.dll cannot be patched while SH3 is running. "));
-        close();
+        m_view.close();
     }
     if (FileExistsHere(LibraryName)) {
         m_fileImage = LoadFile(LibraryName);
         m_fieldOnDisk = nameFieldBytes(m_fileImage);
         m_currentName = ShowCurrentName(m_fileImage);
-        btnSave->setEnabled(false);
+        m_view.setSaveEnabled(false);
         // What was read is not the whole library, so it must never be written
         // back: nothing here may be changed.
         if (!rules::holdsNameField(m_fileImage)) {
-            edtFN->setEnabled(false);
-            setCurrentFolderCaption(QStringLiteral("FileManager.dll cannot be changed."));
-            Label2->setToolTip(QStringLiteral(
+            m_view.setNameEnabled(false);
+            m_view.setCurrentFolderCaption(
+                "FileManager.dll cannot be changed.",
                 "FileManager.dll could not be read, or is too short to hold the save-folder name.\n"
-                "Restore the game's own FileManager.dll, then start Bunkwick again."));
+                "Restore the game's own FileManager.dll, then start Bunkwick again.");
         }
     } else {
         m_boxes.error(exitNotice("FileManager.dll not found. "),
                       "Bunkwick looked for it in " + platform::currentFolder()
                           + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
-        close();
+        m_view.close();
     }
+}
+
+void TfrmMain::FormClose()
+{
+    m_boxes.dismissFromNowOn();
 }
 
 bool TfrmMain::IsGameRunning()
@@ -200,7 +116,7 @@ bool TfrmMain::IsGameRunning()
 bool TfrmMain::EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList)
 {
     windowList.push_back(title);
-    QCoreApplication::processEvents();
+    m_view.processPendingMessages();
     return true;
 }
 
@@ -236,18 +152,21 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
         m_fieldOnDisk = nameFieldBytes(data);
         return true;
     case platform::FileWriteResult::Status::ChangedOnDisk:
-        m_boxes.error(name + " changed on disk since Bunkwick read it, so nothing was written.",
-                      "Another program has changed it meanwhile. Close Bunkwick and start it "
-                      "again to see the name that is stored now, then change it there.");
+        // Nothing was written only where the writer knows it; otherwise its
+        // own words say what happened.
+        m_boxes.error(name + " changed on disk since Bunkwick read it" + (written.unchanged ? ", so nothing was written." : "."),
+                      withWritersDetail("Another program has changed it meanwhile. Close Bunkwick and start it "
+                                        "again to see the name that is stored now, then change it there.",
+                                        written.unchanged ? std::string() : written.detail));
         return false;
     case platform::FileWriteResult::Status::Failed:
         break;
     }
     m_boxes.error(name + " could not be written.",
-                  "The library on disk is unchanged. Close the game and any program that has the "
-                  "file open, make sure the game's folder can be written and has free space, "
-                  "then press Save again."
-                      + (written.detail.empty() ? std::string() : "\n\n(" + written.detail + ")"));
+                  withWritersDetail(std::string(written.unchanged ? "The library on disk is unchanged. " : "")
+                                        + "Close the game and any program that has the file open, make sure the "
+                                          "game's folder can be written and has free space, then press Save again.",
+                                    written.detail));
     return false;
 }
 
@@ -255,19 +174,14 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 {
     // The field is always read from the image this window holds.
     const std::string name = rules::readNameField(m_fileImage);
-    edtFN->setTextAsEntered(fromCp1252(name));
-    setCurrentFolderCaption(CurrentFolderCaption + fromCp1252(name));
+    m_view.setNameText(nameText(name));
+    m_view.setCurrentFolderCaption(CurrentFolderCaption + nameText(name));
     return name;
-}
-
-void TfrmMain::setCurrentFolderCaption(const QString& caption)
-{
-    placeLabel(Label2, caption, Label2Left, ClientWidth);
 }
 
 void TfrmMain::edtFNChange()
 {
-    const std::optional<std::string> text = toCp1252(edtFN->text());
+    const std::optional<std::string> text = nameBytes(m_view.nameText());
     if (!text) {
         refuseEntry("A folder name can hold only characters of the Western European (Windows-1252) "
                     "character set, which the game stores. Type the name again without the others.");
@@ -280,27 +194,31 @@ void TfrmMain::edtFNChange()
         refuseEntry(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)");
     if (check.refusal != rules::NameRefusal::None)
         refuseEntry(refusalWarning(check.refusal));
-    btnSave->setEnabled(check.saveEnabled);
+    m_view.setSaveEnabled(check.saveEnabled);
 }
 
 void TfrmMain::refuseEntry(const std::string& warning)
 {
     m_boxes.warning(warning);
-    edtFN->clear();
-    edtFN->setFocus();
+    m_view.setNameText({});
+    m_view.focusName();
 }
 
 void TfrmMain::btnSaveClick()
 {
-    const std::string name = rules::trimRight(toCp1252(edtFN->text()).value_or(std::string()));
+    const std::string name = rules::trimRight(nameBytes(m_view.nameText()).value_or(std::string()));
     // Save is offered only for a name of one to three characters in an image
     // that holds the whole field; anything else must never reach the disk.
     if (name.empty() || name.size() > rules::NameFieldWidth || !rules::holdsNameField(m_fileImage))
         return;
+    if (const rules::NameRefusal refusal = rules::checkSave(name); refusal != rules::NameRefusal::None) {
+        refuseEntry(refusalWarning(refusal));
+        return;
+    }
     m_fileImage = rules::patchNameField(std::move(m_fileImage), name);
     if (SaveFile(m_fileImage, LibraryName)) {
         m_currentName = ShowCurrentName(m_fileImage);
-        btnSave->setEnabled(false);
+        m_view.setSaveEnabled(false);
     }
 }
 
@@ -321,16 +239,15 @@ void TfrmMain::btnReadmeClick()
 
 void TfrmMain::btnCancelClick()
 {
-    close();
+    m_view.close();
 }
 
 void TfrmMain::mnuExitClick()
 {
-    close();
+    m_view.close();
 }
 
 void TfrmMain::mnuAboutClick()
 {
-    if (m_services.showAbout)
-        m_services.showAbout();
+    m_view.showAbout();
 }

@@ -19,6 +19,4 @@ struct MainServices {
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
-    // Shows the About window modally; the program's entry sets it once that window exists.
-    std::function<void()> showAbout;
 };

@@ -1,59 +1,41 @@
 #pragma once
 
-#include "AutoSelectLineEdit.h"
 #include "MainServices.h"
 
-#include <QMainWindow>
 #include <string>
 #include <vector>
 
+class MainWindowView;
 class MessageBoxes;
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
 
-// The main window: shows the save-folder name stored in the game library
-// and lets the user change it.
-class TfrmMain : public QMainWindow {
-    Q_OBJECT
-
+// What the main window does: it shows the save-folder name stored in the
+// game library and lets the user change it. The window a toolkit draws calls
+// these handlers on its events and is told through MainWindowView what to
+// show.
+class TfrmMain {
 public:
-    TfrmMain(MainServices services, MessageBoxes& boxes, QWidget* parent = nullptr);
+    TfrmMain(MainWindowView& view, MessageBoxes& boxes, MainServices services = {});
 
     // The library as last read, and after a Save as written.
     const std::string& FileImage() const { return m_fileImage; }
     // The name last read from the image.
     const std::string& CurrentName() const { return m_currentName; }
 
-    AutoSelectLineEdit* edtFN = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnReadme = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QMenuBar* MainMenu = nullptr;
-    QMenu* mnuFile = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuAbout = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void FormCreate();
-    // Runs once, when the window first shows: the game check, the library
-    // check and the load.
+    // The game check, the library check and the load. Runs once, when the
+    // window first shows; later calls do nothing.
     void FormActivate();
+    // The window is closing, whichever way: from now on the program is
+    // ending, and a box that opens closes again at once.
+    void FormClose();
+    void edtFNChange();
     void btnSaveClick();
     void btnReadmeClick();
     void btnCancelClick();
     void mnuExitClick();
     void mnuAboutClick();
-    void edtFNChange();
 
+private:
     bool IsGameRunning();
     bool EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList);
     bool FileExistsHere(const std::string& name) const;
@@ -62,10 +44,10 @@ private:
     bool SaveFile(const std::string& data, const std::string& name);
     std::string ShowCurrentName(const std::string& data);
     void refuseEntry(const std::string& warning);
-    void setCurrentFolderCaption(const QString& caption);
 
-    MainServices m_services;
+    MainWindowView& m_view;
     MessageBoxes& m_boxes;
+    MainServices m_services;
     std::string m_fileImage;
     std::string m_currentName;
     // The name field as it is on disk, as last read or written. The image

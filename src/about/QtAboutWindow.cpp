@@ -1,10 +1,7 @@
-#include "About.h"
+#include "QtAboutWindow.h"
 
-#include "ApplicationTitle.h"
 #include "ClassicFont.h"
-#include "Cp1252Text.h"
 #include "JpegPicture.h"
-#include "VersionInfo.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,11 +11,9 @@
 
 namespace {
 
-constexpr int clientWidth = 216;
-constexpr int clientHeight = 129;
-constexpr int logoSide = 64;
-// Gap between the logo and the lines beside it.
-constexpr int besideLogo = 10;
+constexpr int ClientWidth = 216;
+constexpr int ClientHeight = 129;
+constexpr int LogoSide = 64;
 
 QLabel* makeLabel(QWidget* parent, int left, int top)
 {
@@ -28,19 +23,11 @@ QLabel* makeLabel(QWidget* parent, int left, int top)
     return label;
 }
 
-// Labels size themselves to their text.
-void setCaption(QLabel* label, const QString& caption)
-{
-    label->setText(caption);
-    label->adjustSize();
-}
-
 } // namespace
 
-TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
+QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
     : QDialog(parent)
-    , m_boxes(boxes)
-    , m_sources(std::move(sources))
+    , m_form(*this, boxes, sources.versionFile)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFont(classicFont());
@@ -48,11 +35,11 @@ TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
     // menu. On X11 the Motif hints then offer the window manager moving and
     // resizing alone, no closing, minimizing or maximizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(ClientWidth, ClientHeight);
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, logoSide, logoSide);
-    const QImage logo = decodeJpegPicture(m_sources.logo);
+    Image1->setGeometry(0, 0, LogoSide, LogoSide);
+    const QImage logo = decodeJpegPicture(sources.logo);
     if (!logo.isNull()) {
         Image1->setPixmap(QPixmap::fromImage(logo));
         Image1->resize(logo.size());
@@ -67,30 +54,53 @@ TfrmAbout::TfrmAbout(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormCreate();
+    m_form.FormCreate();
 }
 
-void TfrmAbout::FormCreate()
+void QtAboutWindow::setWindowCaption(const std::string& caption)
 {
-    const QString title = QString::fromLatin1(ApplicationTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    setCaption(lblTitle, title);
-    lblTitle->move(Image1->width() + besideLogo, lblTitle->y());
-
-    TVersionInfo versionInfo(m_boxes, m_sources.versionFile);
-    QString version = QStringLiteral("Version: ") + fromCp1252(versionInfo.GetVersionString(3));
-    if (versionInfo.GetFileFlag(1))
-        version += QStringLiteral(" Beta");
-    setCaption(lblVersion, version);
-    lblVersion->move(Image1->width() + besideLogo, lblVersion->y());
-
-    setCaption(lblCopyright, fromCp1252(versionInfo.GetVersionString(5)));
-    // Centred, each half truncated toward zero; a line wider than the window
-    // starts left of it and is cut on both sides.
-    lblCopyright->move(width() / 2 - lblCopyright->width() / 2, lblCopyright->y());
+    setWindowTitle(QString::fromStdString(caption));
 }
 
-void TfrmAbout::keyPressEvent(QKeyEvent* event)
+int QtAboutWindow::clientWidth() const
+{
+    return width();
+}
+
+int QtAboutWindow::logoWidth() const
+{
+    return Image1->width();
+}
+
+int QtAboutWindow::setLabelCaption(Label label, const std::string& caption)
+{
+    QLabel* shown = labelOf(label);
+    shown->setText(QString::fromStdString(caption));
+    // Labels size themselves to their text.
+    shown->adjustSize();
+    return shown->width();
+}
+
+void QtAboutWindow::moveLabel(Label label, int left)
+{
+    QLabel* moved = labelOf(label);
+    moved->move(left, moved->y());
+}
+
+QLabel* QtAboutWindow::labelOf(Label label) const
+{
+    switch (label) {
+    case Label::Title:
+        return lblTitle;
+    case Label::Version:
+        return lblVersion;
+    case Label::Copyright:
+        break;
+    }
+    return lblCopyright;
+}
+
+void QtAboutWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape is not bound: only OK, or Enter pressing it, closes the window.
     if (event->key() == Qt::Key_Escape) {
@@ -100,7 +110,7 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TfrmAbout::closeEvent(QCloseEvent* event)
+void QtAboutWindow::closeEvent(QCloseEvent* event)
 {
     // The window asks for no close button, but some window managers (openbox
     // among them) draw one whatever a window asks. Rather than a button that
