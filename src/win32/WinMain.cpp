@@ -1,7 +1,7 @@
 #include "About.h"
 #include "ExecutablePath.h"
 #include "Logo.h"
-#include "Main.h"
+#include "MainWindowHandlers.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
 #include "Win32MessageBoxes.h"
@@ -9,21 +9,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-
-namespace {
-
-// The main window's events, each to the behaviour's handler of its name.
-Win32MainWindow::Handlers handlersOf(TfrmMain& form)
-{
-    return {
-        [&form] { form.FormActivate(); },   [&form] { form.FormClose(); },
-        [&form] { form.edtFNChange(); },    [&form] { form.btnSaveClick(); },
-        [&form] { form.btnReadmeClick(); }, [&form] { form.btnCancelClick(); },
-        [&form] { form.mnuExitClick(); },   [&form] { form.mnuAboutClick(); },
-    };
-}
-
-} // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {

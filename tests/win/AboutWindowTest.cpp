@@ -1,4 +1,6 @@
+#include "About.h"
 #include "Logo.h"
+#include "RecordingMessageBoxes.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
 
@@ -6,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,44 @@ TEST_F(AboutWindowTest, EnterClosesTheModalWindowEscapeDoesNotAndTheOwnerWaits)
     EXPECT_TRUE(openAfterEscape) << "Escape is not bound";
     EXPECT_TRUE(::IsWindowEnabled(owner.handle()));
     EXPECT_FALSE(::IsWindowVisible(about.handle()));
+}
+
+// The program's own version resource, as windres compiled it from the same
+// script as the Linux build's, fills the lines.
+TEST_F(AboutWindowTest, FilledFromTheProgramsOwnVersionResource)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout form(about, boxes, BUNKWICK_EXECUTABLE);
+    form.FormCreate();
+    EXPECT_TRUE(boxes.met.empty());
+    wchar_t caption[64];
+    ::GetWindowTextW(about.handle(), caption, 64);
+    EXPECT_STREQ(caption, L"About Bunkwick");
+    struct Line {
+        int id;
+        const wchar_t* text;
+        int left;
+        int top;
+    };
+    const HWND copyright = control(Win32AboutWindow::lblCopyright);
+    RECT copyrightPlace = placeInParent(copyright);
+    const int copyrightWidth = copyrightPlace.right - copyrightPlace.left;
+    const std::vector<Line> lines = {
+        {Win32AboutWindow::lblTitle, L"Bunkwick", 74, 16},
+        {Win32AboutWindow::lblVersion, L"Version: 1.0.1.0", 74, 40},
+        // The copyright sign comes through as one character.
+        {Win32AboutWindow::lblCopyright, L"Copyright \u00A9 2026 the Bunkwick project", 216 / 2 - copyrightWidth / 2,
+         72},
+    };
+    for (const Line& line : lines) {
+        const HWND label = control(line.id);
+        wchar_t text[128];
+        ::GetWindowTextW(label, text, 128);
+        EXPECT_STREQ(text, line.text);
+        const RECT place = placeInParent(label);
+        EXPECT_EQ(place.left, line.left) << "line " << line.id;
+        EXPECT_EQ(place.top, line.top) << "line " << line.id;
+    }
 }
 
 } // namespace

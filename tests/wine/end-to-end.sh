@@ -25,13 +25,7 @@ patience=60
 
 # openbox on the session's display, so that windows are managed and focused
 # as on a desktop.
-x11_spawn openbox openbox --sm-disable --startup "touch '$x11_dir/openbox-ready'"
-openbox=$x11_last_pid
-openbox_ready() {
-  x11_alive "$openbox" || x11_fail "openbox ended"
-  [[ -e $x11_dir/openbox-ready ]]
-}
-x11_wait_until 20 "window manager on $DISPLAY" openbox_ready
+x11_openbox
 
 game=$x11_dir/game
 "$make_demo_folder" "$game" SH3
