@@ -28,7 +28,8 @@ patience=60
 x11_openbox
 
 game=$x11_dir/game
-"$make_demo_folder" "$game" SH3
+# A name of its own, so that the one shown is the one read.
+"$make_demo_folder" "$game" U7x
 [[ $case == library-missing ]] && rm "$game/FileManager.dll"
 cp -a "$game" "$x11_dir/game-before"
 # Windows' view of a file of this machine.
@@ -87,7 +88,7 @@ one_box() {
   x11_only_window $patience "$1"
   x11_wait_until $patience "keyboard focus on the $1 box" x11_has_focus "$window"
   xdotool key Return
-  x11_wait_until $patience "the $1 box gone" bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null"
+  x11_wait_until $patience "close of the $1 box" bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null"
 }
 
 case $case in
@@ -108,6 +109,11 @@ if x11_window_exists Error; then x11_fail "an Error box came up"; fi
 # The name box has the keyboard with its text selected.
 case $case in
 main-window)
+  # The name box shows the stored name, selected: copied, it reaches the
+  # desktop's clipboard.
+  xdotool key ctrl+c
+  clipboard_holds_the_name() { [[ $(xclip -o -selection clipboard 2>/dev/null) == U7x ]]; }
+  x11_wait_until $patience "stored name U7x on the clipboard" clipboard_holds_the_name
   # Save is disabled: two tabs from the name box reach Cancel.
   xdotool key --delay 100 Tab Tab space
   ends_with_status_0
@@ -140,7 +146,7 @@ save | held)
 readme)
   # Tab passes over Save, which is disabled, to Readme.
   xdotool key --delay 100 Tab space
-  x11_wait_until $patience "the opener called" test -s "$x11_dir/opened"
+  x11_wait_until $patience "call of the opener" test -s "$x11_dir/opened"
   grep -q 'ReadMe\.htm' "$x11_dir/opened" || x11_fail "the opener was given: $(cat "$x11_dir/opened")"
   if x11_window_exists Warning; then x11_fail "a Warning box came up"; fi
   xdotool key --delay 100 alt+f x
@@ -152,7 +158,7 @@ about)
   x11_only_window $patience "About Bunkwick"
   x11_wait_until $patience "keyboard focus on the About window" x11_has_focus "$window"
   xdotool key Return
-  x11_wait_until $patience "the About window gone" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
+  x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
   x11_alive "$program" || x11_fail "the program ended with the About window"
   xdotool key --delay 100 alt+f x
   ends_with_status_0
