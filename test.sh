@@ -6,7 +6,7 @@ scripts/install-deps.sh --tests --windows
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug
-# The Windows build of every layer below the windows, tested under Wine.
+# The Windows build, its windows and the program itself tested under Wine.
 cmake --preset windows-debug
 cmake --build --preset windows-debug
 ctest --preset windows-debug

@@ -1,6 +1,7 @@
 # Fails when a layer includes what lies above it: the pure rules may use the
 # standard library alone, the platform layer no Qt, and nothing above the
-# platform layer may reach into one system's implementation.
+# platform layer may reach into one system's implementation. The Windows
+# front end has windows.h for its toolkit, and no Qt.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P LayeringCheck.cmake
 set(system_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|windows\\.h|unicode/")
 set(rules
@@ -11,6 +12,7 @@ set(rules
   "ui|${system_headers}"
   "about|${system_headers}"
   "app|${system_headers}"
+  "win32|Q[A-Za-z]"
 )
 set(violations "")
 foreach(rule IN LISTS rules)

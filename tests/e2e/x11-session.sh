@@ -74,6 +74,20 @@ x11_wait_until() {
   done
 }
 
+# x11_openbox: starts openbox on DISPLAY and waits until it manages windows.
+x11_openbox() {
+  # A window mapped after openbox has claimed the root window but before
+  # it has finished starting can be left unmanaged and never shown. The
+  # startup command runs once it has finished.
+  x11_spawn openbox openbox --sm-disable --startup "touch '$x11_dir/openbox-ready'"
+  local openbox=$x11_last_pid
+  x11_openbox_ready() {
+    x11_alive "$openbox" || x11_fail "openbox ended"
+    [[ -e $x11_dir/openbox-ready ]]
+  }
+  x11_wait_until 20 "window manager on $DISPLAY" x11_openbox_ready
+}
+
 # x11_start [--screens N] none|openbox
 x11_start() {
   local screens=1
@@ -102,18 +116,7 @@ x11_start() {
 
   case $wm in
   none) ;;
-  openbox)
-    # A window mapped after openbox has claimed the root window but before
-    # it has finished starting can be left unmanaged and never shown. The
-    # startup command runs once it has finished.
-    x11_spawn openbox openbox --sm-disable --startup "touch '$x11_dir/openbox-ready'"
-    local openbox=$x11_last_pid
-    x11_openbox_ready() {
-      x11_alive "$openbox" || x11_fail "openbox ended"
-      [[ -e $x11_dir/openbox-ready ]]
-    }
-    x11_wait_until 20 "window manager on $DISPLAY" x11_openbox_ready
-    ;;
+  openbox) x11_openbox ;;
   *) x11_fail "unknown window manager: $wm" ;;
   esac
 }

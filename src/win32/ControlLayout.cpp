@@ -1,0 +1,153 @@
+#include "ControlLayout.h"
+
+#include <string>
+
+namespace {
+
+// Both calls came with Windows 10; looked up at run time so that the program
+// still starts on older Windows, which scales by the screen's resolution.
+using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+using AdjustForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+template <typename Call>
+Call user32Call(const char* name)
+{
+    const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<Call>(reinterpret_cast<void*>(::GetProcAddress(user32, name))) : nullptr;
+}
+
+constexpr int FontPoints = 8;
+
+} // namespace
+
+ControlLayout::~ControlLayout()
+{
+    if (m_font)
+        ::DeleteObject(m_font);
+}
+
+unsigned ControlLayout::dpiOf(HWND window)
+{
+    static const auto getDpiForWindow = user32Call<GetDpiForWindowCall>("GetDpiForWindow");
+    if (getDpiForWindow) {
+        if (const UINT dpi = getDpiForWindow(window))
+            return dpi;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<unsigned>(dpi) : 96;
+}
+
+HWND ControlLayout::create(const wchar_t* className, const wchar_t* caption, int id, DWORD style, DWORD exStyle,
+                          Place place)
+{
+    const HWND control = ::CreateWindowExW(exStyle, className, caption, style, 0, 0, 0, 0, m_window,
+                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                           reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(m_window, GWLP_HINSTANCE)),
+                                           nullptr);
+    m_controls.emplace_back(control, place);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    apply(control, place);
+    return control;
+}
+
+void ControlLayout::setDpi(unsigned dpi)
+{
+    m_dpi = dpi;
+    const HFONT old = m_font;
+    m_font = ::CreateFontW(-::MulDiv(FontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    for (const auto& [control, place] : m_controls) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        apply(control, place);
+    }
+    ::InvalidateRect(m_window, nullptr, TRUE);
+    if (old)
+        ::DeleteObject(old);
+}
+
+int ControlLayout::scale(int units) const
+{
+    return ::MulDiv(units, static_cast<int>(m_dpi), 96);
+}
+
+int ControlLayout::unscale(int pixels) const
+{
+    return ::MulDiv(pixels, 96, static_cast<int>(m_dpi));
+}
+
+SIZE ControlLayout::windowSizeFor(int clientWidth, int clientHeight) const
+{
+    static const auto adjustForDpi = user32Call<AdjustForDpiCall>("AdjustWindowRectExForDpi");
+    RECT frame{0, 0, scale(clientWidth), scale(clientHeight)};
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_EXSTYLE));
+    const BOOL menu = ::GetMenu(m_window) != nullptr;
+    if (adjustForDpi)
+        adjustForDpi(&frame, style, menu, exStyle, m_dpi);
+    else
+        ::AdjustWindowRectEx(&frame, style, menu, exStyle);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void ControlLayout::placeWindow(int left, int top, int clientWidth, int clientHeight) const
+{
+    const SIZE size = windowSizeFor(clientWidth, clientHeight);
+    ::SetWindowPos(m_window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame Windows draws may differ from its own calculation (a menu
+    // bar that wraps, or a frame at another resolution than the system's);
+    // the client area is what the layout fixes.
+    RECT client;
+    ::GetClientRect(m_window, &client);
+    const int wider = scale(clientWidth) - client.right;
+    const int higher = scale(clientHeight) - client.bottom;
+    if (wider != 0 || higher != 0)
+        ::SetWindowPos(m_window, nullptr, 0, 0, size.cx + wider, size.cy + higher,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+int ControlLayout::fitToText(HWND control)
+{
+    const int length = ::GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(control, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ old = ::SelectObject(dc, m_font);
+    RECT bounds{0, 0, 0, 0};
+    ::DrawTextW(dc, text.c_str(), length, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+
+    // Rounded up, so that the text is never cut by a pixel.
+    const int width = (bounds.right * 96 + static_cast<int>(m_dpi) - 1) / static_cast<int>(m_dpi);
+    Place* place = placeOf(control);
+    place->width = width;
+    apply(control, *place);
+    return width;
+}
+
+void ControlLayout::moveLeft(HWND control, int left)
+{
+    Place* place = placeOf(control);
+    place->left = left;
+    apply(control, *place);
+}
+
+ControlLayout::Place* ControlLayout::placeOf(HWND control)
+{
+    for (auto& [each, place] : m_controls) {
+        if (each == control)
+            return &place;
+    }
+    return nullptr;
+}
+
+void ControlLayout::apply(HWND control, const Place& place) const
+{
+    ::SetWindowPos(control, nullptr, scale(place.left), scale(place.top), scale(place.width), scale(place.height),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+// Puts a window's controls where the layout says, in layout units (pixels at
+// 96 dots per inch) scaled to the window's own resolution, all in Tahoma
+// 8 pt at that resolution. A change of resolution moves and refonts them.
+class ControlLayout {
+public:
+    struct Place {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+
+    ControlLayout() = default;
+    ~ControlLayout();
+    ControlLayout(const ControlLayout&) = delete;
+    ControlLayout& operator=(const ControlLayout&) = delete;
+
+    // The resolution Windows gives the window: its monitor's where the
+    // system tells each monitor's apart, else the screen's.
+    static unsigned dpiOf(HWND window);
+
+    // The window whose controls these are; set once it exists.
+    void attach(HWND window) { m_window = window; }
+
+    // Makes a control of the window with the given identifier and puts it
+    // in its place.
+    HWND create(const wchar_t* className, const wchar_t* caption, int id, DWORD style, DWORD exStyle, Place place);
+    // Makes the font for the resolution and puts every control in place.
+    void setDpi(unsigned dpi);
+    unsigned dpi() const { return m_dpi; }
+    int scale(int units) const;
+    int unscale(int pixels) const;
+
+    // Gives the window the client area of the given size, at `left`, `top`
+    // in screen pixels.
+    void placeWindow(int left, int top, int clientWidth, int clientHeight) const;
+    // The window's size in screen pixels for a client area in layout units.
+    SIZE windowSizeFor(int clientWidth, int clientHeight) const;
+
+    // Sizes the control to its text, as labels do, and answers its new
+    // width in layout units.
+    int fitToText(HWND control);
+    void moveLeft(HWND control, int left);
+
+private:
+    Place* placeOf(HWND control);
+    void apply(HWND control, const Place& place) const;
+
+    HWND m_window = nullptr;
+    unsigned m_dpi = 96;
+    HFONT m_font = nullptr;
+    std::vector<std::pair<HWND, Place>> m_controls;
+};

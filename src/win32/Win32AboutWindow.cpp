@@ -1,0 +1,181 @@
+#include "Win32AboutWindow.h"
+
+#include "DialogKeys.h"
+#include "ObjectWindowProcedure.h"
+#include "ProgramIcon.h"
+#include "LogoBitmap.h"
+#include "WideText.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const wchar_t ClassName[] = L"BunkwickAbout";
+
+constexpr int ClientWidth = 216;
+constexpr int ClientHeight = 129;
+// The picture's place when there is no picture to size it.
+constexpr int LogoSize = 64;
+
+// A caption, but neither system menu nor caption buttons.
+constexpr DWORD Style = WS_POPUP | WS_CAPTION;
+
+} // namespace
+
+Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
+    : m_owner(owner), m_logo(decodeJpeg(logoJpeg))
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!::GetClassInfoExW(instance, ClassName, &windowClass)) {
+        windowClass.lpfnWndProc = &objectWindowProcedure<Win32AboutWindow>;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = ClassName;
+        ::RegisterClassExW(&windowClass);
+    }
+    ::CreateWindowExW(0, ClassName, L"About", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                      nullptr, instance, this);
+    setProgramIcon(m_window, instance);
+    m_layout.attach(m_window);
+    m_layout.setDpi(ControlLayout::dpiOf(m_window));
+
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {80, 96, 75, 25});
+    const int logoHeight = m_logo ? static_cast<int>(m_logo->height) : LogoSize;
+    m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
+    constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblTitle, label, 0, {72, 16, 0, 13}));
+    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblVersion, label, 0, {72, 40, 0, 13}));
+    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblCopyright, label, 0, {8, 72, 0, 13}));
+    showLogo();
+    m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
+}
+
+Win32AboutWindow::~Win32AboutWindow()
+{
+    ::DestroyWindow(m_window);
+    if (m_logoBitmap)
+        ::DeleteObject(m_logoBitmap);
+}
+
+void Win32AboutWindow::showLogo()
+{
+    if (!m_logo)
+        return;
+    const HBITMAP old = m_logoBitmap;
+    m_logoBitmap = makeLogoBitmap(*m_logo, m_layout.dpi());
+    const HWND picture = ::GetDlgItem(m_window, Image1);
+    // The control sizes itself to the bitmap, which is the picture's size
+    // scaled as the layout is.
+    ::SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_logoBitmap));
+    if (old)
+        ::DeleteObject(old);
+}
+
+void Win32AboutWindow::placeOverOwner()
+{
+    RECT owner;
+    ::GetWindowRect(m_owner, &owner);
+    RECT own;
+    ::GetWindowRect(m_window, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    ::SetWindowPos(m_window, nullptr, owner.left + (owner.right - owner.left - width) / 2,
+                   owner.top + (owner.bottom - owner.top - height) / 2, 0, 0,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+void Win32AboutWindow::showModal()
+{
+    placeOverOwner();
+    ::EnableWindow(m_owner, FALSE);
+    ::ShowWindow(m_window, SW_SHOW);
+    ::SetFocus(::GetDlgItem(m_window, btnOK));
+    m_open = true;
+    MSG message;
+    while (m_open) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            // The program is ending: the message loop gets the request too.
+            if (got == 0)
+                ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        dispatchWithDialogKeys(m_window, message);
+    }
+    m_open = false;
+    // The owner takes input again before this window goes, so that Windows
+    // gives the activation back to it.
+    ::EnableWindow(m_owner, TRUE);
+    ::ShowWindow(m_window, SW_HIDE);
+}
+
+LRESULT Win32AboutWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        // Escape comes as IDCANCEL and is not bound.
+        if (LOWORD(wParam) == btnOK && HIWORD(wParam) == BN_CLICKED)
+            m_open = false;
+        return 0;
+    case WM_CLOSE:
+        // The frame's own close request (Alt+F4) does what OK does.
+        m_open = false;
+        return 0;
+    case WM_DPICHANGED: {
+        m_layout.setDpi(HIWORD(wParam));
+        for (const Label label : {Label::Title, Label::Version, Label::Copyright})
+            m_layout.fitToText(labelControl(label));
+        showLogo();
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
+        return 0;
+    }
+    default:
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}
+
+HWND Win32AboutWindow::labelControl(Label label) const
+{
+    switch (label) {
+    case Label::Title:
+        return ::GetDlgItem(m_window, lblTitle);
+    case Label::Version:
+        return ::GetDlgItem(m_window, lblVersion);
+    case Label::Copyright:
+        break;
+    }
+    return ::GetDlgItem(m_window, lblCopyright);
+}
+
+void Win32AboutWindow::setWindowCaption(const std::string& caption)
+{
+    ::SetWindowTextW(m_window, toWide(caption).c_str());
+}
+
+int Win32AboutWindow::clientWidth() const
+{
+    RECT client;
+    ::GetClientRect(m_window, &client);
+    return m_layout.unscale(client.right);
+}
+
+int Win32AboutWindow::logoWidth() const
+{
+    return m_logo ? static_cast<int>(m_logo->width) : LogoSize;
+}
+
+int Win32AboutWindow::setLabelCaption(Label label, const std::string& caption)
+{
+    const HWND control = labelControl(label);
+    ::SetWindowTextW(control, toWide(caption).c_str());
+    return m_layout.fitToText(control);
+}
+
+void Win32AboutWindow::moveLabel(Label label, int left)
+{
+    m_layout.moveLeft(labelControl(label), left);
+}

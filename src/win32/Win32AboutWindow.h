@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AboutWindowView.h"
+#include "ControlLayout.h"
+#include "JpegDecoder.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+
+// The About window, frmAbout, on Windows' own controls: made hidden once,
+// shown modally over its owner as often as asked. It has no caption
+// buttons and no system menu; OK, the default button, is the way out.
+class Win32AboutWindow : public AboutWindowView {
+public:
+    enum Id : int {
+        btnOK = IDOK,
+        Image1 = 300,
+        lblTitle,
+        lblVersion,
+        lblCopyright,
+    };
+
+    Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg);
+    ~Win32AboutWindow() override;
+    Win32AboutWindow(const Win32AboutWindow&) = delete;
+    Win32AboutWindow& operator=(const Win32AboutWindow&) = delete;
+
+    HWND handle() const { return m_window; }
+    // Shows the window centred over its owner, which takes no input
+    // meanwhile, and returns when OK has closed it.
+    void showModal();
+
+    void setWindowCaption(const std::string& caption) override;
+    int clientWidth() const override;
+    int logoWidth() const override;
+    int setLabelCaption(Label label, const std::string& caption) override;
+    void moveLabel(Label label, int left) override;
+
+private:
+    template <typename Object>
+    friend LRESULT CALLBACK objectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    HWND labelControl(Label label) const;
+    void showLogo();
+    void placeOverOwner();
+
+    HWND m_window = nullptr;
+    HWND m_owner;
+    ControlLayout m_layout;
+    std::optional<DecodedPicture> m_logo;
+    HBITMAP m_logoBitmap = nullptr;
+    bool m_open = false;
+};

@@ -1,0 +1,280 @@
+#include "Win32MainWindow.h"
+
+#include "DialogKeys.h"
+#include "ObjectWindowProcedure.h"
+#include "ProgramIcon.h"
+#include "WideText.h"
+#include "Win32AboutWindow.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const wchar_t ClassName[] = L"BunkwickMain";
+// Posted when the window is first shown: activation runs from the message
+// loop, with the window on screen.
+constexpr UINT ActivateMessage = WM_APP + 1;
+
+constexpr int ClientWidth = 270;
+constexpr int ClientHeight = 112;
+
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+HMENU makeMenu()
+{
+    const HMENU file = ::CreatePopupMenu();
+    ::AppendMenuW(file, MF_STRING, Win32MainWindow::mnuExit, L"E&xit");
+    const HMENU help = ::CreatePopupMenu();
+    ::AppendMenuW(help, MF_STRING, Win32MainWindow::mnuAbout, L"&About");
+    const HMENU bar = ::CreateMenu();
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
+    return bar;
+}
+
+} // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!::GetClassInfoExW(instance, ClassName, &windowClass)) {
+        windowClass.lpfnWndProc = &objectWindowProcedure<Win32MainWindow>;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = ClassName;
+        ::RegisterClassExW(&windowClass);
+    }
+    ::CreateWindowExW(0, ClassName, L"", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                      makeMenu(), instance, this);
+    setProgramIcon(m_window, instance);
+    m_layout.attach(m_window);
+    m_layout.setDpi(ControlLayout::dpiOf(m_window));
+
+    // Made in the order of the tab stops.
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    const HWND name = m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                      {202, 41, 40, 21});
+    ::SendMessageW(name, EM_LIMITTEXT, 3, 0);
+    m_layout.create(WC_BUTTONW, L"Save", btnSave, child | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0,
+                    {8, 80, 75, 25});
+    m_layout.create(WC_BUTTONW, L"Readme", btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {96, 80, 75, 25});
+    m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {184, 80, 75, 25});
+    // A name is shown as it is, an ampersand included.
+    constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
+    m_layout.fitToText(
+        m_layout.create(WC_STATICW, L"New save folder: My Documents\\", Label1, label, 0, {44, 43, 159, 13}));
+    m_layout.fitToText(
+        m_layout.create(WC_STATICW, L"Current save folder: My Documents\\SH3", Label2, label, 0, {28, 16, 194, 13}));
+    m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
+    m_focus = name;
+}
+
+Win32MainWindow::~Win32MainWindow()
+{
+    if (m_tooltip)
+        ::DestroyWindow(m_tooltip);
+    ::DestroyWindow(m_window);
+}
+
+void Win32MainWindow::show(int showCommand)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& area = monitor.rcWork;
+    const SIZE size = m_layout.windowSizeFor(ClientWidth, ClientHeight);
+    m_layout.placeWindow(area.left + (area.right - area.left - size.cx) / 2,
+                         area.top + (area.bottom - area.top - size.cy) / 2, ClientWidth, ClientHeight);
+    ::ShowWindow(m_window, showCommand);
+    ::UpdateWindow(m_window);
+    ::PostMessageW(m_window, ActivateMessage, 0, 0);
+}
+
+LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case ActivateMessage:
+        if (!m_activated) {
+            m_activated = true;
+            run(m_handlers.FormActivate);
+        }
+        return 0;
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        // As a dialog does: the control that had the keyboard gets it back.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (const HWND focus = ::GetFocus(); focus && ::IsChild(m_window, focus))
+                m_focus = focus;
+            return 0;
+        }
+        if (m_focus && ::IsWindowEnabled(m_focus)) {
+            giveFocus(m_focus);
+            return 0;
+        }
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    case WM_DPICHANGED: {
+        m_layout.setDpi(HIWORD(wParam));
+        m_layout.fitToText(::GetDlgItem(m_window, Label1));
+        m_layout.fitToText(::GetDlgItem(m_window, Label2));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
+        return 0;
+    }
+    case WM_CLOSE:
+        // The program ends once control is back in the message loop; until
+        // then the handler that asked for it goes on with the window hidden.
+        run(m_handlers.FormClose);
+        ::ShowWindow(m_window, SW_HIDE);
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}
+
+void Win32MainWindow::command(int id, int notification)
+{
+    switch (id) {
+    case edtFN:
+        if (notification == EN_CHANGE)
+            run(m_handlers.edtFNChange);
+        break;
+    case btnSave:
+        if (notification == BN_CLICKED)
+            run(m_handlers.btnSaveClick);
+        break;
+    case btnReadme:
+        if (notification == BN_CLICKED)
+            run(m_handlers.btnReadmeClick);
+        break;
+    case btnCancel:
+        if (notification == BN_CLICKED)
+            run(m_handlers.btnCancelClick);
+        break;
+    case mnuExit:
+        run(m_handlers.mnuExitClick);
+        break;
+    case mnuAbout:
+        run(m_handlers.mnuAboutClick);
+        break;
+    default:
+        break;
+    }
+}
+
+void Win32MainWindow::run(const std::function<void()>& handler) const
+{
+    if (handler)
+        handler();
+}
+
+void Win32MainWindow::setWindowCaption(const std::string& caption)
+{
+    ::SetWindowTextW(m_window, toWide(caption).c_str());
+}
+
+std::string Win32MainWindow::nameText() const
+{
+    const HWND name = ::GetDlgItem(m_window, edtFN);
+    const int length = ::GetWindowTextLengthW(name);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(name, text.data(), length + 1)));
+    return toUtf8(text);
+}
+
+void Win32MainWindow::setNameText(const std::string& text)
+{
+    const HWND name = ::GetDlgItem(m_window, edtFN);
+    ::SetWindowTextW(name, toWide(text).c_str());
+    // Typing replaces a name the box shows while it has the keyboard.
+    if (::GetFocus() == name)
+        ::SendMessageW(name, EM_SETSEL, 0, -1);
+}
+
+void Win32MainWindow::setNameEnabled(bool enabled)
+{
+    ::EnableWindow(::GetDlgItem(m_window, edtFN), enabled);
+}
+
+void Win32MainWindow::focusName()
+{
+    m_focus = ::GetDlgItem(m_window, edtFN);
+    giveFocus(m_focus);
+}
+
+void Win32MainWindow::giveFocus(HWND control)
+{
+    ::SetFocus(control);
+    // Entering the name box other than by a click selects its text, as Tab
+    // into it does, so that typing replaces the name.
+    if (control == ::GetDlgItem(m_window, edtFN))
+        ::SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+void Win32MainWindow::setSaveEnabled(bool enabled)
+{
+    ::EnableWindow(::GetDlgItem(m_window, btnSave), enabled);
+}
+
+void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, const std::string& hint)
+{
+    const HWND label = ::GetDlgItem(m_window, Label2);
+    ::SetWindowTextW(label, toWide(caption).c_str());
+    m_layout.fitToText(label);
+    setHint(hint);
+}
+
+void Win32MainWindow::setHint(const std::string& hint)
+{
+    const HWND label = ::GetDlgItem(m_window, Label2);
+    if (!m_tooltip) {
+        if (hint.empty())
+            return;
+        m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
+                                      nullptr, nullptr);
+    }
+    std::wstring text = toWide(hint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = text.data();
+    ::SendMessageW(m_tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!hint.empty())
+        ::SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32MainWindow::close()
+{
+    ::SendMessageW(m_window, WM_CLOSE, 0, 0);
+}
+
+void Win32MainWindow::dispatch(MSG& message)
+{
+    dispatchWithDialogKeys(m_window, message);
+}
+
+void Win32MainWindow::processPendingMessages()
+{
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the message loop, which ends the program.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        dispatch(message);
+    }
+}
+
+void Win32MainWindow::showAbout()
+{
+    if (m_about)
+        m_about->showModal();
+}

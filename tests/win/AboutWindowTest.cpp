@@ -1,0 +1,154 @@
+#include "About.h"
+#include "Logo.h"
+#include "RecordingMessageBoxes.h"
+#include "Win32AboutWindow.h"
+#include "Win32MainWindow.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+RECT placeInParent(HWND control)
+{
+    RECT place;
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+class AboutWindowTest : public ::testing::Test {
+protected:
+    Win32MainWindow owner{::GetModuleHandleW(nullptr)};
+    Win32AboutWindow about{::GetModuleHandleW(nullptr), owner.handle(), logoJpeg()};
+    HWND control(int id) const { return ::GetDlgItem(about.handle(), id); }
+};
+
+TEST_F(AboutWindowTest, HasACaptionButNoSystemMenuAndOkIsTheDefaultButton)
+{
+    const auto style = ::GetWindowLongW(about.handle(), GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_FALSE(style & WS_SYSMENU) << "no close box, no caption buttons";
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(::GetWindow(about.handle(), GW_OWNER), owner.handle());
+    EXPECT_FALSE(::IsWindowVisible(about.handle())) << "made hidden";
+
+    RECT client;
+    ::GetClientRect(about.handle(), &client);
+    EXPECT_EQ(client.right, 216);
+    EXPECT_EQ(client.bottom, 129);
+
+    const HWND ok = control(Win32AboutWindow::btnOK);
+    EXPECT_EQ(::GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    wchar_t caption[16];
+    ::GetWindowTextW(ok, caption, 16);
+    EXPECT_STREQ(caption, L"OK");
+    const RECT place = placeInParent(ok);
+    EXPECT_EQ(place.left, 80);
+    EXPECT_EQ(place.top, 96);
+    EXPECT_EQ(place.right - place.left, 75);
+    EXPECT_EQ(place.bottom - place.top, 25);
+}
+
+TEST_F(AboutWindowTest, ShowsTheLogoAsA64PixelPictureAtTheCorner)
+{
+    EXPECT_EQ(about.logoWidth(), 64);
+    const HWND picture = control(Win32AboutWindow::Image1);
+    const auto bitmap = reinterpret_cast<HBITMAP>(::SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP size{};
+    ::GetObjectW(bitmap, sizeof size, &size);
+    EXPECT_EQ(size.bmWidth, 64);
+    EXPECT_EQ(size.bmHeight, 64);
+    const RECT place = placeInParent(picture);
+    EXPECT_EQ(place.left, 0);
+    EXPECT_EQ(place.top, 0);
+    EXPECT_EQ(place.right, 64);
+}
+
+TEST_F(AboutWindowTest, LabelsSizeToTheirTextAndMoveWhereTheyAreTold)
+{
+    const int width = about.setLabelCaption(AboutWindowView::Label::Copyright, "Copyright \xC2\xA9 2026 someone");
+    const HWND label = control(Win32AboutWindow::lblCopyright);
+    wchar_t text[64];
+    ::GetWindowTextW(label, text, 64);
+    EXPECT_STREQ(text, L"Copyright \u00A9 2026 someone");
+    EXPECT_GT(width, 80);
+    EXPECT_LT(width, 216);
+    about.moveLabel(AboutWindowView::Label::Copyright, -5);
+    const RECT place = placeInParent(label);
+    EXPECT_EQ(place.left, -5) << "a line wider than the window is cut on both sides";
+    EXPECT_EQ(place.top, 72);
+    EXPECT_EQ(place.right - place.left, width);
+    EXPECT_EQ(about.clientWidth(), 216);
+}
+
+TEST_F(AboutWindowTest, EnterClosesTheModalWindowEscapeDoesNotAndTheOwnerWaits)
+{
+    // Seen from inside the window's own loop, by timers it runs.
+    static HWND ownerWindow;
+    static bool ownerWasDisabled;
+    static bool openAfterEscape;
+    ownerWindow = owner.handle();
+    ownerWasDisabled = false;
+    openAfterEscape = false;
+    ::SetTimer(about.handle(), 1, 0, [](HWND window, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(window, id);
+        ownerWasDisabled = !::IsWindowEnabled(ownerWindow);
+        ::PostMessageW(::GetDlgItem(window, IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
+        // Timers come after the posted key.
+        ::SetTimer(window, 2, 0, [](HWND window, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(window, id);
+            openAfterEscape = ::IsWindowVisible(window);
+            ::PostMessageW(::GetDlgItem(window, IDOK), WM_KEYDOWN, VK_RETURN, 0);
+        });
+    });
+    about.showModal();
+    EXPECT_TRUE(ownerWasDisabled) << "the main window takes no input while About is up";
+    EXPECT_TRUE(openAfterEscape) << "Escape is not bound";
+    EXPECT_TRUE(::IsWindowEnabled(owner.handle()));
+    EXPECT_FALSE(::IsWindowVisible(about.handle()));
+}
+
+// The program's own version resource, as windres compiled it from the same
+// script as the Linux build's, fills the lines.
+TEST_F(AboutWindowTest, FilledFromTheProgramsOwnVersionResource)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout form(about, boxes, BUNKWICK_EXECUTABLE);
+    form.FormCreate();
+    EXPECT_TRUE(boxes.met.empty());
+    wchar_t caption[64];
+    ::GetWindowTextW(about.handle(), caption, 64);
+    EXPECT_STREQ(caption, L"About Bunkwick");
+    struct Line {
+        int id;
+        const wchar_t* text;
+        int left;
+        int top;
+    };
+    const HWND copyright = control(Win32AboutWindow::lblCopyright);
+    RECT copyrightPlace = placeInParent(copyright);
+    const int copyrightWidth = copyrightPlace.right - copyrightPlace.left;
+    const std::vector<Line> lines = {
+        {Win32AboutWindow::lblTitle, L"Bunkwick", 74, 16},
+        {Win32AboutWindow::lblVersion, L"Version: 1.0.1.0", 74, 40},
+        // The copyright sign comes through as one character.
+        {Win32AboutWindow::lblCopyright, L"Copyright \u00A9 2026 the Bunkwick project", 216 / 2 - copyrightWidth / 2,
+         72},
+    };
+    for (const Line& line : lines) {
+        const HWND label = control(line.id);
+        wchar_t text[128];
+        ::GetWindowTextW(label, text, 128);
+        EXPECT_STREQ(text, line.text);
+        const RECT place = placeInParent(label);
+        EXPECT_EQ(place.left, line.left) << "line " << line.id;
+        EXPECT_EQ(place.top, line.top) << "line " << line.id;
+    }
+}
+
+} // namespace

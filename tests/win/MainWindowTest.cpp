@@ -1,0 +1,261 @@
+#include "Win32MainWindow.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ControlRow {
+    const char* name;
+    int id;
+    const wchar_t* className;
+    const wchar_t* caption;
+    RECT place; // left, top, right, bottom in client pixels
+    bool tabStop;
+};
+
+std::wstring textOf(HWND window)
+{
+    std::wstring text(256, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), 256)));
+    return text;
+}
+
+std::wstring classOf(HWND window)
+{
+    std::wstring name(64, L'\0');
+    name.resize(static_cast<std::size_t>(::GetClassNameW(window, name.data(), 64)));
+    return name;
+}
+
+RECT placeInParent(HWND control)
+{
+    RECT place;
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+LOGFONTW fontOf(HWND control)
+{
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    ::GetObjectW(handle, sizeof font, &font);
+    return font;
+}
+
+// Closing the window asks the thread to end; a test takes the request back.
+void dropQuitRequest()
+{
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+// The width of the control's text in its own font, as Windows measures it.
+// Wine's Tahoma runs a little wider than Windows' own, so the labels' widths
+// are the text's rather than fixed numbers.
+int textWidth(HWND control)
+{
+    const std::wstring text = textOf(control);
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return size.cx;
+}
+
+::testing::AssertionResult samePlace(const RECT& seen, const RECT& expected)
+{
+    if (seen.left == expected.left && seen.top == expected.top && seen.right == expected.right
+        && seen.bottom == expected.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << seen.left << "," << seen.top << " to " << seen.right << ","
+                                         << seen.bottom << ", expected " << expected.left << "," << expected.top
+                                         << " to " << expected.right << "," << expected.bottom;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    ~MainWindowTest() override { dropQuitRequest(); }
+
+    Win32MainWindow window{::GetModuleHandleW(nullptr)};
+    HWND control(int id) const { return ::GetDlgItem(window.handle(), id); }
+};
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
+{
+    ASSERT_EQ(ControlLayout::dpiOf(window.handle()), 96u) << "the test display runs at 96 dots per inch";
+    RECT client;
+    ::GetClientRect(window.handle(), &client);
+    EXPECT_EQ(client.right, 270);
+    EXPECT_EQ(client.bottom, 112);
+
+    const std::vector<ControlRow> rows = {
+        {"edtFN", Win32MainWindow::edtFN, L"Edit", L"", {202, 41, 242, 62}, true},
+        {"btnSave", Win32MainWindow::btnSave, L"Button", L"Save", {8, 80, 83, 105}, true},
+        {"btnReadme", Win32MainWindow::btnReadme, L"Button", L"Readme", {96, 80, 171, 105}, true},
+        {"btnCancel", Win32MainWindow::btnCancel, L"Button", L"Cancel", {184, 80, 259, 105}, true},
+        {"Label1", Win32MainWindow::Label1, L"Static", L"New save folder: My Documents\\", {44, 43, 0, 56}, false},
+        {"Label2", Win32MainWindow::Label2, L"Static", L"Current save folder: My Documents\\SH3", {28, 16, 0, 29},
+         false},
+    };
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND each = control(row.id);
+        ASSERT_NE(each, nullptr);
+        EXPECT_EQ(classOf(each), row.className);
+        EXPECT_EQ(textOf(each), row.caption);
+        RECT expected = row.place;
+        if (expected.right == 0)
+            expected.right = expected.left + textWidth(each);
+        EXPECT_TRUE(samePlace(placeInParent(each), expected));
+        EXPECT_EQ((::GetWindowLongW(each, GWL_STYLE) & WS_TABSTOP) != 0, row.tabStop);
+        const LOGFONTW font = fontOf(each);
+        EXPECT_EQ(font.lfHeight, -11);
+        EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+    }
+    EXPECT_FALSE(::IsWindowEnabled(control(Win32MainWindow::btnSave))) << "Save is off until a name is typed";
+    EXPECT_EQ(::SendMessageW(control(Win32MainWindow::edtFN), EM_GETLIMITTEXT, 0, 0), 3);
+}
+
+TEST_F(MainWindowTest, TabGoesFromTheNameBoxThroughTheButtonsInOrder)
+{
+    ::EnableWindow(control(Win32MainWindow::btnSave), TRUE);
+    std::vector<int> order;
+    HWND each = control(Win32MainWindow::edtFN);
+    for (int step = 0; step < 4; ++step) {
+        order.push_back(::GetDlgCtrlID(each));
+        each = ::GetNextDlgTabItem(window.handle(), each, FALSE);
+    }
+    EXPECT_EQ(order, (std::vector<int>{Win32MainWindow::edtFN, Win32MainWindow::btnSave, Win32MainWindow::btnReadme,
+                                       Win32MainWindow::btnCancel}));
+    EXPECT_EQ(::GetDlgCtrlID(each), Win32MainWindow::edtFN) << "and round again";
+}
+
+TEST_F(MainWindowTest, FrameIsFixedWithCaptionButtonsAndTheButtonFaceBackground)
+{
+    const auto style = ::GetWindowLongW(window.handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "not resizable";
+    EXPECT_EQ(::GetClassLongPtrW(window.handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    for (const int button : {Win32MainWindow::btnSave, Win32MainWindow::btnReadme, Win32MainWindow::btnCancel})
+        EXPECT_EQ(::GetWindowLongW(control(button), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON) << "none is the default";
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsFileExitAndHelpAboutWithTheirMnemonics)
+{
+    const HMENU bar = ::GetMenu(window.handle());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(::GetMenuItemCount(bar), 2);
+    struct Item {
+        const wchar_t* title;
+        const wchar_t* command;
+        UINT id;
+    };
+    const Item items[] = {{L"&File", L"E&xit", Win32MainWindow::mnuExit},
+                          {L"&Help", L"&About", Win32MainWindow::mnuAbout}};
+    for (int position = 0; position < 2; ++position) {
+        wchar_t text[64];
+        ::GetMenuStringW(bar, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(text, items[position].title);
+        const HMENU popup = ::GetSubMenu(bar, position);
+        ASSERT_EQ(::GetMenuItemCount(popup), 1);
+        ::GetMenuStringW(popup, 0, text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(text, items[position].command);
+        EXPECT_EQ(::GetMenuItemID(popup, 0), items[position].id);
+    }
+}
+
+TEST_F(MainWindowTest, AtAnotherResolutionEverythingScalesWithItsFont)
+{
+    RECT suggested{100, 100, 600, 400};
+    ::SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT client;
+    ::GetClientRect(window.handle(), &client);
+    EXPECT_EQ(client.right, 405);
+    EXPECT_EQ(client.bottom, 168);
+    EXPECT_TRUE(samePlace(placeInParent(control(Win32MainWindow::btnCancel)), {276, 120, 389, 158}));
+    EXPECT_TRUE(samePlace(placeInParent(control(Win32MainWindow::edtFN)), {303, 62, 363, 94}));
+    EXPECT_EQ(fontOf(control(Win32MainWindow::btnSave)).lfHeight, -16) << "8 points at 144 dots per inch";
+    RECT frame;
+    ::GetWindowRect(window.handle(), &frame);
+    EXPECT_EQ(frame.left, 100) << "where Windows suggests";
+}
+
+TEST_F(MainWindowTest, TextsAreUtf8BothWays)
+{
+    window.setNameText("\xC3\xA9t\xC3\xA9"); // été
+    EXPECT_EQ(textOf(control(Win32MainWindow::edtFN)), L"\u00E9t\u00E9");
+    EXPECT_EQ(window.nameText(), "\xC3\xA9t\xC3\xA9");
+    window.setCurrentFolderCaption("Current save folder: My Documents\\A&B", "");
+    EXPECT_EQ(textOf(control(Win32MainWindow::Label2)), L"Current save folder: My Documents\\A&B");
+}
+
+// Each event of the window reaches the handler of its name, and only that.
+TEST_F(MainWindowTest, EventsReachTheHandlerOfTheirName)
+{
+    std::vector<std::string> ran;
+    auto recorder = [&ran](const char* name) { return [&ran, name] { ran.push_back(name); }; };
+    window.setHandlers({recorder("FormActivate"), recorder("FormClose"), recorder("edtFNChange"),
+                        recorder("btnSaveClick"), recorder("btnReadmeClick"), recorder("btnCancelClick"),
+                        recorder("mnuExitClick"), recorder("mnuAboutClick")});
+    const HWND main = window.handle();
+    struct Case {
+        const char* event;
+        std::function<void()> cause;
+        const char* handler;
+    };
+    const std::vector<Case> cases = {
+        {"text set", [&] { ::SendMessageW(control(Win32MainWindow::edtFN), WM_SETTEXT, 0, LPARAM(L"AB")); },
+         "edtFNChange"},
+        {"Save clicked",
+         [&] {
+             ::EnableWindow(control(Win32MainWindow::btnSave), TRUE);
+             ::SendMessageW(control(Win32MainWindow::btnSave), BM_CLICK, 0, 0);
+         },
+         "btnSaveClick"},
+        {"Readme clicked", [&] { ::SendMessageW(control(Win32MainWindow::btnReadme), BM_CLICK, 0, 0); },
+         "btnReadmeClick"},
+        {"Cancel clicked", [&] { ::SendMessageW(control(Win32MainWindow::btnCancel), BM_CLICK, 0, 0); },
+         "btnCancelClick"},
+        {"File > Exit", [&] { ::SendMessageW(main, WM_COMMAND, Win32MainWindow::mnuExit, 0); }, "mnuExitClick"},
+        {"Help > About", [&] { ::SendMessageW(main, WM_COMMAND, Win32MainWindow::mnuAbout, 0); }, "mnuAboutClick"},
+        {"Enter, which no button answers", [&] { ::SendMessageW(main, WM_COMMAND, IDOK, 0); }, nullptr},
+        {"close box", [&] { ::SendMessageW(main, WM_CLOSE, 0, 0); }, "FormClose"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.event);
+        ran.clear();
+        each.cause();
+        EXPECT_EQ(ran, each.handler ? std::vector<std::string>{each.handler} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(MainWindowTest, ActivationRunsOnceFromTheMessageLoopAfterShowing)
+{
+    int activations = 0;
+    Win32MainWindow::Handlers handlers;
+    handlers.FormActivate = [&] {
+        ++activations;
+        EXPECT_TRUE(::IsWindowVisible(window.handle())) << "the window is on screen first";
+    };
+    window.setHandlers(handlers);
+    window.show(SW_SHOWNORMAL);
+    EXPECT_EQ(activations, 0);
+    window.processPendingMessages();
+    EXPECT_EQ(activations, 1);
+    ::ShowWindow(window.handle(), SW_HIDE);
+    window.show(SW_SHOWNORMAL);
+    window.processPendingMessages();
+    EXPECT_EQ(activations, 1) << "showing it again does not activate it again";
+}
+
+} // namespace

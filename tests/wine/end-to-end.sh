@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# bunkwick.exe under Wine, on the Wine session's display with openbox,
+# driven by xdotool like a player, in a made-up game folder.
+# Usage: end-to-end.sh CASE STATE BUNKWICK TITLED_WINDOWS FILE_HOLDER MAKE_DEMO_FOLDER
+#
+#   main-window      the main window shows the stored name; Cancel ends it
+#   game-running     another Wine program's window is titled like the game's:
+#                    one Error box, Return, and the program ends
+#   library-missing  no FileManager.dll: one Error box, Return, and the end
+#   save             a new name typed and saved: only the field changed
+#   held             the library held by another Wine program: Save shows the
+#                    Error box and nothing changes
+#   readme           Readme hands the file to the desktop's opener
+#   about            Help > About opens the About window and Return closes it
+#
+# Every wait has a deadline; everything started here ends with the script.
+set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
+case=$1 state=$2 bunkwick=$3 titled_windows=$4 file_holder=$5 make_demo_folder=$6
+source "$here/wine-environment.sh" "$state"
+source "$here/../e2e/x11-session.sh"
+[[ -n ${DISPLAY:-} ]] || x11_fail "the Wine session has no display"
+# Wine's start on a busy machine, and the program's.
+patience=60
+
+# openbox on the session's display, so that windows are managed and focused
+# as on a desktop.
+x11_openbox
+
+game=$x11_dir/game
+# A name of its own, so that the one shown is the one read.
+"$make_demo_folder" "$game" U7x
+[[ $case == library-missing ]] && rm "$game/FileManager.dll"
+cp -a "$game" "$x11_dir/game-before"
+# Windows' view of a file of this machine.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# A Wine helper that keeps going until its input closes: its input is a pipe
+# this script holds on descriptor 7.
+start_helper() {
+  local name=$1 ready=$2
+  shift 2
+  mkfifo "$x11_dir/$name.in"
+  exec 7<>"$x11_dir/$name.in"
+  # Started here rather than by x11_spawn: a job put in the background by a
+  # function gets /dev/null for input unless its own command line says else.
+  wine "$@" <"$x11_dir/$name.in" 7>&- >"$x11_dir/$name.log" 2>&1 &
+  local helper=$!
+  x11_pids+=("$helper")
+  helper_ready() {
+    x11_alive "$helper" || x11_fail "$name ended: $(cat "$x11_dir/$name.log")"
+    grep -q "^$ready" "$x11_dir/$name.log"
+  }
+  x11_wait_until $patience "$name ready" helper_ready
+}
+
+if [[ $case == game-running ]]; then
+  start_helper game ready "$titled_windows" "SilentHunter3 - patrol" "a hidden window"
+fi
+
+# The desktop's opener, as Wine calls it: first on the path, it writes down
+# what it was given.
+mkdir "$x11_dir/bin"
+cat >"$x11_dir/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$*" >>'$x11_dir/opened'
+OPENER
+chmod +x "$x11_dir/bin/xdg-open"
+export PATH=$x11_dir/bin:$PATH
+
+x11_spawn bunkwick env -C "$game" wine "$bunkwick"
+program=$x11_last_pid
+
+ends_with_status_0() {
+  x11_wait_until $patience "end of the program" x11_ended "$program"
+  local status=0
+  wait "$program" || status=$?
+  ((status == 0)) || x11_fail "the program ended with status $status"
+}
+
+unchanged() {
+  diff -r "$x11_dir/game-before" "$game" || x11_fail "the game folder changed"
+}
+
+# One box titled TITLE comes up, takes the keyboard and goes with Return;
+# no second one follows.
+one_box() {
+  x11_only_window $patience "$1"
+  x11_wait_until $patience "keyboard focus on the $1 box" x11_has_focus "$window"
+  xdotool key Return
+  x11_wait_until $patience "close of the $1 box" bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null"
+}
+
+case $case in
+game-running | library-missing)
+  one_box Error
+  ends_with_status_0
+  if x11_window_exists Error; then x11_fail "a second Error box"; fi
+  unchanged
+  exit 0
+  ;;
+esac
+
+x11_only_window $patience Bunkwick
+main=$window
+x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
+if x11_window_exists Error; then x11_fail "an Error box came up"; fi
+# The program's own icon, which Wine hands to the X server as the window's:
+# its folder's amber (0xfff5b942, opaque), which Wine's default icon lacks.
+xprop -id "$main" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942 \
+  || x11_fail "the main window does not show the program's icon"
+
+# The name box has the keyboard with its text selected.
+case $case in
+main-window)
+  # The name box shows the stored name, selected: copied, it reaches the
+  # desktop's clipboard.
+  xdotool key ctrl+c
+  clipboard_holds_the_name() { [[ $(xclip -o -selection clipboard 2>/dev/null) == U7x ]]; }
+  x11_wait_until $patience "stored name U7x on the clipboard" clipboard_holds_the_name
+  # Save is disabled: two tabs from the name box reach Cancel.
+  xdotool key --delay 100 Tab Tab space
+  ends_with_status_0
+  unchanged
+  ;;
+save | held)
+  if [[ $case == held ]]; then
+    start_helper holder held "$file_holder" exclusive "$(windows_path "$game/FileManager.dll")"
+  fi
+  xdotool type --delay 100 "NEW"
+  # Save is the first button: Tab from the name box, then space.
+  xdotool key --delay 100 Tab space
+  if [[ $case == held ]]; then
+    one_box Error
+    exec 7>&-
+    xdotool key --delay 100 alt+f x
+    ends_with_status_0
+    unchanged
+  else
+    xdotool key --delay 100 alt+f x
+    ends_with_status_0
+    # Exactly the three bytes of the field, at offsets 38520 to 38522 (cmp
+    # counts from 1; it fails when the files differ, as they must).
+    differences=$({ cmp -l "$x11_dir/game-before/FileManager.dll" "$game/FileManager.dll" || true; } |
+      awk '{print $1}' | tr '\n' ' ')
+    [[ $differences == "38521 38522 38523 " ]] || x11_fail "bytes changed at: $differences"
+    [[ $(dd if="$game/FileManager.dll" bs=1 skip=38520 count=3 status=none) == NEW ]] || x11_fail "the field does not read NEW"
+  fi
+  ;;
+readme)
+  # Tab passes over Save, which is disabled, to Readme.
+  xdotool key --delay 100 Tab space
+  x11_wait_until $patience "call of the opener" test -s "$x11_dir/opened"
+  grep -q 'ReadMe\.htm' "$x11_dir/opened" || x11_fail "the opener was given: $(cat "$x11_dir/opened")"
+  if x11_window_exists Warning; then x11_fail "a Warning box came up"; fi
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  unchanged
+  ;;
+about)
+  xdotool key --delay 100 alt+h a
+  x11_only_window $patience "About Bunkwick"
+  x11_wait_until $patience "keyboard focus on the About window" x11_has_focus "$window"
+  xdotool key Return
+  x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
+  x11_alive "$program" || x11_fail "the program ended with the About window"
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  unchanged
+  ;;
+*) x11_fail "unknown case: $case" ;;
+esac
