@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramIcon.h"
+
 #include <windows.h>
 
 // The window procedure of a window made for an object, which CreateWindowEx
@@ -15,4 +17,26 @@ LRESULT CALLBACK objectWindowProcedure(HWND window, UINT message, WPARAM wParam,
     }
     auto* object = reinterpret_cast<Object*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     return object ? object->handle(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Makes a top-level window for the object, of a class of the program's own
+// with the button face as its background, and gives it the program's icon.
+template <typename Object>
+HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* className, const wchar_t* caption,
+                        DWORD style, HWND owner, HMENU menu)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!::GetClassInfoExW(instance, className, &windowClass)) {
+        windowClass.lpfnWndProc = &objectWindowProcedure<Object>;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = className;
+        ::RegisterClassExW(&windowClass);
+    }
+    const HWND window = ::CreateWindowExW(0, className, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                          CW_USEDEFAULT, owner, menu, instance, object);
+    setProgramIcon(window, instance);
+    return window;
 }

@@ -2,7 +2,6 @@
 
 #include "DialogKeys.h"
 #include "ObjectWindowProcedure.h"
-#include "ProgramIcon.h"
 #include "LogoBitmap.h"
 #include "WideText.h"
 
@@ -25,19 +24,7 @@ constexpr DWORD Style = WS_POPUP | WS_CAPTION;
 Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
     : m_owner(owner), m_logo(decodeJpeg(logoJpeg))
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (!::GetClassInfoExW(instance, ClassName, &windowClass)) {
-        windowClass.lpfnWndProc = &objectWindowProcedure<Win32AboutWindow>;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = ClassName;
-        ::RegisterClassExW(&windowClass);
-    }
-    ::CreateWindowExW(0, ClassName, L"About", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
-                      nullptr, instance, this);
-    setProgramIcon(m_window, instance);
+    createObjectWindow(this, instance, ClassName, L"About", Style, owner, nullptr);
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 

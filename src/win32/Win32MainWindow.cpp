@@ -2,7 +2,6 @@
 
 #include "DialogKeys.h"
 #include "ObjectWindowProcedure.h"
-#include "ProgramIcon.h"
 #include "WideText.h"
 #include "Win32AboutWindow.h"
 
@@ -36,19 +35,7 @@ HMENU makeMenu()
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (!::GetClassInfoExW(instance, ClassName, &windowClass)) {
-        windowClass.lpfnWndProc = &objectWindowProcedure<Win32MainWindow>;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = ClassName;
-        ::RegisterClassExW(&windowClass);
-    }
-    ::CreateWindowExW(0, ClassName, L"", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                      makeMenu(), instance, this);
-    setProgramIcon(m_window, instance);
+    createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu());
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 
