@@ -11,6 +11,7 @@ state=$build/wine
 bash "$root/tests/wine/wine-session.sh" start "$state"
 source "$root/tests/wine/wine-environment.sh" "$state"
 source "$root/tests/e2e/x11-session.sh"
+source "$root/scripts/picture-windows.sh"
 # The session ends with the script, and then x11-session.sh's own clean-up
 # runs with the script's status.
 trap 'status=$?; bash "$root/tests/wine/wine-session.sh" stop "$state"; (exit $status); x11_cleanup' EXIT
@@ -21,16 +22,4 @@ game=$x11_dir/game
 x11_openbox
 x11_spawn bunkwick env -C "$game" wine "$build/src/win32/bunkwick.exe"
 
-x11_only_window $patience Bunkwick
-main=$window
-x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
-# The frame the window manager drew around the window belongs in the picture.
-frame() { xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4; exit}'; }
-import -window "$(frame "$main")" "$root/docs/windows-main-window.png"
-
-xdotool key --delay 100 alt+h a
-x11_only_window $patience "About Bunkwick"
-x11_wait_until $patience "keyboard focus on the About window" x11_has_focus "$window"
-import -window "$(frame "$window")" "$root/docs/windows-about-window.png"
-xdotool key Return
-echo "wrote docs/windows-main-window.png and docs/windows-about-window.png"
+picture_windows "$root/docs/windows-main-window.png" "$root/docs/windows-about-window.png" $patience

@@ -1,0 +1,20 @@
+# Sourced by the scripts that take the README's pictures, after
+# tests/e2e/x11-session.sh, once the program is started in a demo folder
+# under openbox: pictures the main window, with the name read from the demo
+# library, and the About window, each with the frame the window manager drew.
+# Usage: picture_windows MAIN_PNG ABOUT_PNG PATIENCE
+picture_windows() {
+  local main_png=$1 about_png=$2 patience=$3
+  frame() { xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4; exit}'; }
+  x11_only_window "$patience" Bunkwick
+  local main=$window
+  x11_wait_until "$patience" "keyboard focus on the main window" x11_has_focus "$main"
+  import -window "$(frame "$main")" "$main_png"
+
+  xdotool key --delay 100 alt+h a
+  x11_only_window "$patience" "About Bunkwick"
+  x11_wait_until "$patience" "keyboard focus on the About window" x11_has_focus "$window"
+  import -window "$(frame "$window")" "$about_png"
+  xdotool key Return
+  echo "wrote $main_png and $about_png"
+}
