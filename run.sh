@@ -15,4 +15,4 @@ else
   [[ -e $folder/FileManager.dll ]] || scripts/make-demo-folder.sh "$folder"
 fi
 cd "$folder"
-exec "$root/build/release/src/app/bunkwick"
+exec "$root/build/release/src/qt/bunkwick"

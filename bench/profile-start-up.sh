@@ -41,7 +41,7 @@ profile() {
   done
 }
 
-profile bunkwick Bunkwick "$build/src/app/bunkwick" \
+profile bunkwick Bunkwick "$build/src/qt/bunkwick" \
   "0|_dl_start" \
   "0|main" \
   "1|QApplication::QApplication" \

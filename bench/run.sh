@@ -33,7 +33,7 @@ scripts/install-deps.sh --bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 build=$root/build/bench
-bunkwick=$build/src/app/bunkwick
+bunkwick=$build/src/qt/bunkwick
 reference=$build/bench/reference-window
 probe=$build/bench/startup-probe
 

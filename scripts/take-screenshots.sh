@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/x11-session.sh"
 source "$root/scripts/picture-windows.sh"
-bunkwick=${1:-$root/build/debug/src/app/bunkwick}
+bunkwick=${1:-$root/build/debug/src/qt/bunkwick}
 command -v import >/dev/null || "$root/scripts/install-deps.sh" --screenshots
 patience=30
 

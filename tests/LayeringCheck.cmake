@@ -1,18 +1,35 @@
-# Fails when a layer includes what lies above it: the pure rules may use the
-# standard library alone, the platform layer no Qt, and nothing above the
-# platform layer may reach into one system's implementation. The Windows
-# front end has windows.h for its toolkit, and no Qt.
+# Fails when a layer includes what lies above it: the pure rules and the
+# version resource's format may use the standard library alone, the platform
+# layer no Qt, and nothing above the platform layer may reach into one
+# system's implementation. Qt belongs to src/qt alone, windows.h and
+# commctrl.h to src/win32 and src/platform/win alone, and no layer below the
+# front ends includes a header of either front end.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P LayeringCheck.cmake
-set(system_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|windows\\.h|unicode/")
+set(posix_headers "unistd\\.h|fcntl\\.h|dirent\\.h|sys/|xcb/|unicode/|iconv\\.h")
+set(windows_headers "windows\\.h|commctrl\\.h|shellapi\\.h|shlobj\\.h")
+set(system_headers "${posix_headers}|${windows_headers}")
+
+# The front ends' own headers, by name.
+set(front_end_headers "")
+foreach(front_end IN ITEMS qt win32)
+  file(GLOB headers RELATIVE "${SOURCE_DIR}/${front_end}" "${SOURCE_DIR}/${front_end}/*.h")
+  list(APPEND front_end_headers ${headers})
+endforeach()
+list(TRANSFORM front_end_headers REPLACE "\\." "\\\\.")
+list(JOIN front_end_headers "|" front_end_headers)
+set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
+
 set(rules
-  "core|Q[A-Za-z]|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
-  "platform|Q[A-Za-z]"
-  "filelist|Q[A-Za-z]|${system_headers}"
-  "behaviour|Q[A-Za-z]|${system_headers}"
-  "ui|${system_headers}"
-  "about|${system_headers}"
-  "app|${system_headers}"
-  "win32|Q[A-Za-z]"
+  "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
+  "versioninfo|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
+  "platform/linux|${below_front_ends}|${windows_headers}"
+  "platform/win|${below_front_ends}|${posix_headers}"
+  "platform|${below_front_ends}"
+  "filelist|${below_front_ends}|${system_headers}"
+  "jpeg|${below_front_ends}|${system_headers}"
+  "behaviour|${below_front_ends}|${system_headers}"
+  "qt|${system_headers}"
+  "win32|Q[A-Za-z]|${posix_headers}"
 )
 set(violations "")
 foreach(rule IN LISTS rules)

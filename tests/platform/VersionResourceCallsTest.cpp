@@ -133,5 +133,5 @@ TEST(LanguageName, IsEmptyForAnIdentifierNoLanguageHas)
 TEST(ExecutablePath, IsTheRunningTestProgram)
 {
     EXPECT_EQ(std::filesystem::path(platform::executablePath()),
-              std::filesystem::canonical(BUNKWICK_UNIT_TESTS));
+              std::filesystem::canonical(BUNKWICK_PLATFORM_TESTS));
 }
