@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "ClassicFont.h"
+#include "LeftToFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -28,7 +28,7 @@ void placeLabel(QLabel* label, const QString& caption, int designLeft, int right
 {
     label->setText(caption);
     label->adjustSize();
-    label->move(std::max(0, std::min(designLeft, rightLimit - label->width())), label->y());
+    label->move(leftToFit(designLeft, rightLimit, label->width()), label->y());
 }
 
 QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)

@@ -1,5 +1,6 @@
 #include "ControlLayout.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -122,12 +123,16 @@ int ControlLayout::fitToText(HWND control)
     ::SelectObject(dc, old);
     ::ReleaseDC(control, dc);
 
-    // Rounded up, so that the text is never cut by a pixel.
-    const int width = (bounds.right * 96 + static_cast<int>(m_dpi) - 1) / static_cast<int>(m_dpi);
+    // Rounded up, so that the text is never cut by a pixel; a text taller
+    // than the layout's line (a fallback font) makes the label taller too.
+    const auto units = [this](LONG pixels) {
+        return (static_cast<int>(pixels) * 96 + static_cast<int>(m_dpi) - 1) / static_cast<int>(m_dpi);
+    };
     Place* place = placeOf(control);
-    place->width = width;
+    place->width = units(bounds.right);
+    place->height = std::max(place->height, units(bounds.bottom));
     apply(control, *place);
-    return width;
+    return place->width;
 }
 
 void ControlLayout::moveLeft(HWND control, int left)
@@ -148,6 +153,10 @@ ControlLayout::Place* ControlLayout::placeOf(HWND control)
 
 void ControlLayout::apply(HWND control, const Place& place) const
 {
-    ::SetWindowPos(control, nullptr, scale(place.left), scale(place.top), scale(place.width), scale(place.height),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    // Edges scaled rather than sizes, so that controls that meet in the
+    // layout meet at every resolution.
+    const int left = scale(place.left);
+    const int top = scale(place.top);
+    ::SetWindowPos(control, nullptr, left, top, scale(place.left + place.width) - left,
+                   scale(place.top + place.height) - top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -43,8 +43,8 @@ public:
     // The window's size in screen pixels for a client area in layout units.
     SIZE windowSizeFor(int clientWidth, int clientHeight) const;
 
-    // Sizes the control to its text, as labels do, and answers its new
-    // width in layout units.
+    // Sizes the control to its text as drawn, as labels do, and answers its
+    // new width in layout units.
     int fitToText(HWND control);
     void moveLeft(HWND control, int left);
 

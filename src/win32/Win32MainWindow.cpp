@@ -1,6 +1,7 @@
 #include "Win32MainWindow.h"
 
 #include "DialogKeys.h"
+#include "LeftToFit.h"
 #include "ObjectWindowProcedure.h"
 #include "WideText.h"
 #include "Win32AboutWindow.h"
@@ -16,6 +17,11 @@ constexpr UINT ActivateMessage = WM_APP + 1;
 
 constexpr int ClientWidth = 270;
 constexpr int ClientHeight = 112;
+// Label positions as the layout gives them, and where each must end: Label1
+// before the name box, Label2 inside the window.
+constexpr int Label1Left = 44;
+constexpr int Label2Left = 28;
+constexpr int NameLeft = 202;
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -31,6 +37,14 @@ HMENU makeMenu()
     return bar;
 }
 
+// Sizes the label to its text as drawn; a font wider than the one the layout
+// was drawn for moves it left rather than under the name box or out of the
+// window.
+void fitLabel(ControlLayout& layout, HWND label, int designLeft, int rightLimit)
+{
+    layout.moveLeft(label, leftToFit(designLeft, rightLimit, layout.fitToText(label)));
+}
+
 } // namespace
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance)
@@ -42,7 +56,7 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     // Made in the order of the tab stops.
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     const HWND name = m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                      {202, 41, 40, 21});
+                                      {NameLeft, 41, 40, 21});
     ::SendMessageW(name, EM_LIMITTEXT, 3, 0);
     m_layout.create(WC_BUTTONW, L"Save", btnSave, child | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0,
                     {8, 80, 75, 25});
@@ -50,10 +64,14 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {184, 80, 75, 25});
     // A name is shown as it is, an ampersand included.
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
-    m_layout.fitToText(
-        m_layout.create(WC_STATICW, L"New save folder: My Documents\\", Label1, label, 0, {44, 43, 159, 13}));
-    m_layout.fitToText(
-        m_layout.create(WC_STATICW, L"Current save folder: My Documents\\SH3", Label2, label, 0, {28, 16, 194, 13}));
+    fitLabel(m_layout,
+             m_layout.create(WC_STATICW, L"New save folder: My Documents\\", Label1, label, 0,
+                             {Label1Left, 43, 159, 13}),
+             Label1Left, NameLeft);
+    fitLabel(m_layout,
+             m_layout.create(WC_STATICW, L"Current save folder: My Documents\\SH3", Label2, label, 0,
+                             {Label2Left, 16, 194, 13}),
+             Label2Left, ClientWidth);
     m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
     m_focus = name;
 }
@@ -105,8 +123,8 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED: {
         m_layout.setDpi(HIWORD(wParam));
-        m_layout.fitToText(::GetDlgItem(m_window, Label1));
-        m_layout.fitToText(::GetDlgItem(m_window, Label2));
+        fitLabel(m_layout, ::GetDlgItem(m_window, Label1), Label1Left, NameLeft);
+        fitLabel(m_layout, ::GetDlgItem(m_window, Label2), Label2Left, ClientWidth);
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
         return 0;
@@ -211,7 +229,7 @@ void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, const 
 {
     const HWND label = ::GetDlgItem(m_window, Label2);
     ::SetWindowTextW(label, toWide(caption).c_str());
-    m_layout.fitToText(label);
+    fitLabel(m_layout, label, Label2Left, ClientWidth);
     setHint(hint);
 }
 

@@ -1,8 +1,10 @@
+#include "ControlQueries.h"
 #include "Win32MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,30 +15,16 @@ struct ControlRow {
     int id;
     const wchar_t* className;
     const wchar_t* caption;
-    RECT place; // left, top, right, bottom in client pixels
+    RECT place; // left, top, right, bottom in client pixels; a label's right is its text's
     bool tabStop;
+    int endBy = 0; // where a label's text must end, the label moving left for it
 };
-
-std::wstring textOf(HWND window)
-{
-    std::wstring text(256, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), 256)));
-    return text;
-}
 
 std::wstring classOf(HWND window)
 {
     std::wstring name(64, L'\0');
     name.resize(static_cast<std::size_t>(::GetClassNameW(window, name.data(), 64)));
     return name;
-}
-
-RECT placeInParent(HWND control)
-{
-    RECT place;
-    ::GetWindowRect(control, &place);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    return place;
 }
 
 LOGFONTW fontOf(HWND control)
@@ -47,28 +35,6 @@ LOGFONTW fontOf(HWND control)
     return font;
 }
 
-// Closing the window asks the thread to end; a test takes the request back.
-void dropQuitRequest()
-{
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-}
-
-// The width of the control's text in its own font, as Windows measures it.
-// Wine's Tahoma runs a little wider than Windows' own, so the labels' widths
-// are the text's rather than fixed numbers.
-int textWidth(HWND control)
-{
-    const std::wstring text = textOf(control);
-    const HDC dc = ::GetDC(control);
-    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return size.cx;
-}
 
 ::testing::AssertionResult samePlace(const RECT& seen, const RECT& expected)
 {
@@ -101,9 +67,10 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
         {"btnSave", Win32MainWindow::btnSave, L"Button", L"Save", {8, 80, 83, 105}, true},
         {"btnReadme", Win32MainWindow::btnReadme, L"Button", L"Readme", {96, 80, 171, 105}, true},
         {"btnCancel", Win32MainWindow::btnCancel, L"Button", L"Cancel", {184, 80, 259, 105}, true},
-        {"Label1", Win32MainWindow::Label1, L"Static", L"New save folder: My Documents\\", {44, 43, 0, 56}, false},
+        {"Label1", Win32MainWindow::Label1, L"Static", L"New save folder: My Documents\\", {44, 43, 0, 56}, false,
+         202},
         {"Label2", Win32MainWindow::Label2, L"Static", L"Current save folder: My Documents\\SH3", {28, 16, 0, 29},
-         false},
+         false, 270},
     };
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,9 +78,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
         ASSERT_NE(each, nullptr);
         EXPECT_EQ(classOf(each), row.className);
         EXPECT_EQ(textOf(each), row.caption);
+        // Wine's Tahoma runs a little wider than Windows' own, so the labels'
+        // widths are their text's rather than fixed numbers.
         RECT expected = row.place;
-        if (expected.right == 0)
-            expected.right = expected.left + textWidth(each);
+        if (expected.right == 0) {
+            const int width = textSize(each).cx;
+            expected.left = std::min<LONG>(expected.left, row.endBy - width);
+            expected.right = expected.left + width;
+        }
         EXPECT_TRUE(samePlace(placeInParent(each), expected));
         EXPECT_EQ((::GetWindowLongW(each, GWL_STYLE) & WS_TABSTOP) != 0, row.tabStop);
         const LOGFONTW font = fontOf(each);
@@ -183,7 +155,7 @@ TEST_F(MainWindowTest, AtAnotherResolutionEverythingScalesWithItsFont)
     EXPECT_EQ(client.right, 405);
     EXPECT_EQ(client.bottom, 168);
     EXPECT_TRUE(samePlace(placeInParent(control(Win32MainWindow::btnCancel)), {276, 120, 389, 158}));
-    EXPECT_TRUE(samePlace(placeInParent(control(Win32MainWindow::edtFN)), {303, 62, 363, 94}));
+    EXPECT_TRUE(samePlace(placeInParent(control(Win32MainWindow::edtFN)), {303, 62, 363, 93}));
     EXPECT_EQ(fontOf(control(Win32MainWindow::btnSave)).lfHeight, -16) << "8 points at 144 dots per inch";
     RECT frame;
     ::GetWindowRect(window.handle(), &frame);
