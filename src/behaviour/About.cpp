@@ -5,10 +5,15 @@
 #include "SystemCharacterSet.h"
 #include "VersionInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 // Gap between the logo and the lines beside it.
 constexpr int besideLogo = 10;
+// Room a line keeps to the window's edge: the copyright line's own left edge
+// where it fits as laid out.
+constexpr int edgeMargin = 8;
 
 } // namespace
 
@@ -23,19 +28,25 @@ void TfrmAbout::FormCreate()
 {
     using Label = AboutWindowView::Label;
     m_view.setWindowCaption(std::string("About ") + ApplicationTitle);
-    m_view.setLabelCaption(Label::Title, ApplicationTitle);
-    m_view.moveLabel(Label::Title, m_view.logoWidth() + besideLogo);
+    const int linesLeft = m_view.logoWidth() + besideLogo;
+    const int titleWidth = m_view.setLabelCaption(Label::Title, ApplicationTitle);
+    m_view.moveLabel(Label::Title, linesLeft);
 
     TVersionInfo versionInfo(m_boxes, m_versionFile);
     std::string version = "Version: " + platform::fromSystemCharacterSet(versionInfo.GetVersionString(3));
     if (versionInfo.GetFileFlag(1))
         version += " Beta";
-    m_view.setLabelCaption(Label::Version, version);
-    m_view.moveLabel(Label::Version, m_view.logoWidth() + besideLogo);
+    const int versionWidth = m_view.setLabelCaption(Label::Version, version);
+    m_view.moveLabel(Label::Version, linesLeft);
 
     const int copyrightWidth =
         m_view.setLabelCaption(Label::Copyright, platform::fromSystemCharacterSet(versionInfo.GetVersionString(5)));
-    // Centred, each half truncated toward zero; a line wider than the window
-    // starts left of it and is cut on both sides.
+    // The text as the system's font draws it may need more room than the
+    // window was laid out with: the window widens rather than cut a line.
+    const int needed = std::max({linesLeft + titleWidth + edgeMargin, linesLeft + versionWidth + edgeMargin,
+                                 edgeMargin + copyrightWidth + edgeMargin});
+    if (needed > m_view.clientWidth())
+        m_view.widenClient(needed);
+    // Centred, each half truncated toward zero.
     m_view.moveLabel(Label::Copyright, m_view.clientWidth() / 2 - copyrightWidth / 2);
 }

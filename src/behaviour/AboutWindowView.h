@@ -13,6 +13,9 @@ public:
 
     virtual void setWindowCaption(const std::string& caption) = 0;
     virtual int clientWidth() const = 0;
+    // Makes the client area this wide, the OK button keeping its place
+    // relative to the window's centre.
+    virtual void widenClient(int width) = 0;
     // The picture's width, as it sized itself to the logo.
     virtual int logoWidth() const = 0;
     // Sets the label's caption, sizes the label to its text, and answers its

@@ -14,6 +14,7 @@ namespace {
 constexpr int ClientWidth = 216;
 constexpr int ClientHeight = 129;
 constexpr int LogoSide = 64;
+constexpr int OkLeft = 80;
 
 QLabel* makeLabel(QWidget* parent, int left, int top)
 {
@@ -50,7 +51,7 @@ QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget*
     lblCopyright = makeLabel(this, 8, 72);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setGeometry(80, 96, 75, 25);
+    btnOK->setGeometry(OkLeft, 96, 75, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -65,6 +66,12 @@ void QtAboutWindow::setWindowCaption(const std::string& caption)
 int QtAboutWindow::clientWidth() const
 {
     return width();
+}
+
+void QtAboutWindow::widenClient(int width)
+{
+    setFixedSize(width, ClientHeight);
+    btnOK->move(OkLeft + (width - ClientWidth) / 2, btnOK->y());
 }
 
 int QtAboutWindow::logoWidth() const

@@ -29,6 +29,7 @@ public:
 
     void setWindowCaption(const std::string& caption) override;
     int clientWidth() const override;
+    void widenClient(int width) override;
     int logoWidth() const override;
     int setLabelCaption(Label label, const std::string& caption) override;
     void moveLabel(Label label, int left) override;

@@ -13,6 +13,7 @@ const wchar_t ClassName[] = L"BunkwickAbout";
 
 constexpr int ClientWidth = 216;
 constexpr int ClientHeight = 129;
+constexpr int OkLeft = 80;
 // The picture's place when there is no picture to size it.
 constexpr int LogoSize = 64;
 
@@ -22,14 +23,14 @@ constexpr DWORD Style = WS_POPUP | WS_CAPTION;
 } // namespace
 
 Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
-    : m_owner(owner), m_logo(decodeJpeg(logoJpeg))
+    : m_owner(owner), m_logo(decodeJpeg(logoJpeg)), m_clientWidth(ClientWidth)
 {
     createObjectWindow(this, instance, ClassName, L"About", Style, owner, nullptr);
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {80, 96, 75, 25});
+    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {OkLeft, 96, 75, 25});
     const int logoHeight = m_logo ? static_cast<int>(m_logo->height) : LogoSize;
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
@@ -117,7 +118,7 @@ LRESULT Win32AboutWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             m_layout.fitToText(labelControl(label));
         showLogo();
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
+        m_layout.placeWindow(suggested->left, suggested->top, m_clientWidth, ClientHeight);
         return 0;
     }
     default:
@@ -148,6 +149,15 @@ int Win32AboutWindow::clientWidth() const
     RECT client;
     ::GetClientRect(m_window, &client);
     return m_layout.unscale(client.right);
+}
+
+void Win32AboutWindow::widenClient(int width)
+{
+    m_clientWidth = width;
+    m_layout.moveLeft(::GetDlgItem(m_window, btnOK), OkLeft + (width - ClientWidth) / 2);
+    RECT frame;
+    ::GetWindowRect(m_window, &frame);
+    m_layout.placeWindow(frame.left, frame.top, m_clientWidth, ClientHeight);
 }
 
 int Win32AboutWindow::logoWidth() const

@@ -34,6 +34,7 @@ public:
 
     void setWindowCaption(const std::string& caption) override;
     int clientWidth() const override;
+    void widenClient(int width) override;
     int logoWidth() const override;
     int setLabelCaption(Label label, const std::string& caption) override;
     void moveLabel(Label label, int left) override;
@@ -52,4 +53,6 @@ private:
     std::optional<DecodedPicture> m_logo;
     HBITMAP m_logoBitmap = nullptr;
     bool m_open = false;
+    // In layout units: as laid out, until a line needs more.
+    int m_clientWidth;
 };

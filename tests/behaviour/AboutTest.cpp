@@ -51,6 +51,7 @@ struct CentringCase {
     int characterWidth;
     const char* program;
     const char* copyright;
+    int clientWidth;
     int left;
 
     friend void PrintTo(const CentringCase& c, std::ostream* os) { *os << c.what; }
@@ -58,24 +59,40 @@ struct CentringCase {
 
 class CopyrightLine : public AboutBehaviour, public testing::WithParamInterface<CentringCase> {};
 
-TEST_P(CopyrightLine, IsCentredByHalvesCutTowardZero)
+TEST_P(CopyrightLine, IsCentredByHalvesCutTowardZeroInAWindowWideEnough)
 {
     view.characterWidth = GetParam().characterWidth;
     create(madeUpProgram(GetParam().program));
     EXPECT_EQ(view.labels[Label::Copyright].caption, GetParam().copyright);
+    EXPECT_EQ(view.client, GetParam().clientWidth);
     EXPECT_EQ(view.labels[Label::Copyright].left, GetParam().left);
 }
 
-// The window is 216 wide: the line starts at 108 less half its width.
+// The window is 216 wide, and the line starts at half of that less half its
+// width, while it keeps 8 to either edge; a wider line widens the window.
 INSTANTIATE_TEST_SUITE_P(
     Widths, CopyrightLine,
-    testing::Values(CentringCase{"even_width", 6, "no_flag", "made up", 108 - 21},
+    testing::Values(CentringCase{"even_width", 6, "no_flag", "made up", 216, 108 - 21},
                     // 7 × 7 = 49, whose half is cut to 24.
-                    CentringCase{"odd_width", 7, "no_flag", "made up", 108 - 24},
-                    // 41 × 7 = 287, whose half is cut to 143: the line starts left of the window.
+                    CentringCase{"odd_width", 7, "no_flag", "made up", 216, 108 - 24},
+                    // 41 × 5 = 205: 8 + 205 + 8 = 221.
+                    CentringCase{"wider_than_the_window_by_its_margins", 5, "wide_copyright",
+                                 "Copyright 2026 by a made-up company, Ltd.", 221, 110 - 102},
+                    // 41 × 7 = 287: 8 + 287 + 8 = 303, whose half is cut to 151, the line's to 143.
                     CentringCase{"wider_than_the_window", 7, "wide_copyright",
-                                 "Copyright 2026 by a made-up company, Ltd.", 108 - 143}),
+                                 "Copyright 2026 by a made-up company, Ltd.", 303, 151 - 143}),
     [](const testing::TestParamInfo<CentringCase>& info) { return info.param.what; });
+
+TEST_F(AboutBehaviour, AVersionLineTooWideBesideTheLogoWidensTheWindow)
+{
+    // "Version: 2.5.0.1 Beta" has 21 characters: 74 + 21 × 8 + 8 = 250.
+    view.characterWidth = 8;
+    create(madeUpProgram("prerelease"));
+    EXPECT_EQ(view.client, 250);
+    EXPECT_EQ(view.labels[Label::Version].left, 74);
+    // "made up", 56 wide, centred in the wider window.
+    EXPECT_EQ(view.labels[Label::Copyright].left, 125 - 28);
+}
 
 TEST_F(AboutBehaviour, PlacesTheLinesBesideALogoOfAnyWidth)
 {

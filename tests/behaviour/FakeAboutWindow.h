@@ -17,10 +17,12 @@ public:
     int characterWidth = 6;
     int logo = 64;
     std::string caption = "About";
+    int client = 216;
     std::map<Label, ShownLabel> labels;
 
     void setWindowCaption(const std::string& text) override { caption = text; }
-    int clientWidth() const override { return 216; }
+    int clientWidth() const override { return client; }
+    void widenClient(int width) override { client = width; }
     int logoWidth() const override { return logo; }
     int setLabelCaption(Label label, const std::string& text) override
     {

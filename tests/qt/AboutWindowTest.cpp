@@ -2,6 +2,7 @@
 #include "ClassicFont.h"
 #include "QtMainWindow.h"
 #include "RecordingMessageBoxes.h"
+#include "ScratchFiles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,47 @@ TEST(About, LaysOutItsWindowAsDesigned)
     EXPECT_TRUE(about.btnOK->isDefault());
     EXPECT_EQ(about.font().family(), classicFont().family());
     EXPECT_EQ(about.lblCopyright->font().pixelSize(), 11);
+}
+
+// A copyright line wider than the window as laid out: the window widens to
+// hold it with the margin the layout gives it, keeps it centred, and the OK
+// button keeps its place relative to the centre.
+TEST(About, WidensForACopyrightLineWiderThanTheWindow)
+{
+    const std::string program = executableWithVersionScript("qt-about-wide.elf", R"(1 VERSIONINFO
+FILEVERSION 2,5,0,1
+FILEFLAGSMASK 0x3F
+FILEFLAGS 0x0
+BEGIN
+    BLOCK "StringFileInfo"
+    BEGIN
+        BLOCK "0C0904E4"
+        BEGIN
+            VALUE "FileVersion", "2.5.0.1"
+            VALUE "LegalCopyright", "Copyright 2026 by a made-up company with a long name, Ltd."
+        END
+    END
+    BLOCK "VarFileInfo"
+    BEGIN
+        VALUE "Translation", 0x0C09, 1252
+    END
+END
+)");
+    RecordingMessageBoxes boxes;
+    QtAboutWindow about(boxes, {program, logoJpeg()});
+    ASSERT_TRUE(boxes.met.empty());
+    const QLabel* line = about.lblCopyright;
+    const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
+    ASSERT_GT(textWidth, 216 - 16) << "the line must not fit the window as laid out";
+    EXPECT_GE(line->width(), textWidth) << "the label holds its text";
+    EXPECT_EQ(about.width(), 8 + line->width() + 8);
+    EXPECT_EQ(about.height(), 129);
+    EXPECT_EQ(line->x(), about.width() / 2 - line->width() / 2);
+    EXPECT_GE(line->x(), 8);
+    EXPECT_LE(line->geometry().right() + 1, about.width() - 8);
+    EXPECT_EQ(about.btnOK->geometry(), QRect(80 + (about.width() - 216) / 2, 96, 75, 25));
+    EXPECT_EQ(about.lblTitle->x(), 74);
+    EXPECT_EQ(about.lblVersion->x(), 74);
 }
 
 TEST(About, AsksForACaptionWithoutButtonsOrSystemMenu)

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "ControlQueries.h"
 #include "Logo.h"
 #include "RecordingMessageBoxes.h"
 #include "Win32AboutWindow.h"
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-RECT placeInParent(HWND control)
-{
-    RECT place;
-    ::GetWindowRect(control, &place);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
 
 class AboutWindowTest : public ::testing::Test {
 protected:
@@ -80,10 +73,24 @@ TEST_F(AboutWindowTest, LabelsSizeToTheirTextAndMoveWhereTheyAreTold)
     EXPECT_LT(width, 216);
     about.moveLabel(AboutWindowView::Label::Copyright, -5);
     const RECT place = placeInParent(label);
-    EXPECT_EQ(place.left, -5) << "a line wider than the window is cut on both sides";
+    EXPECT_EQ(place.left, -5) << "where it is told, even left of the window";
     EXPECT_EQ(place.top, 72);
     EXPECT_EQ(place.right - place.left, width);
     EXPECT_EQ(about.clientWidth(), 216);
+}
+
+TEST_F(AboutWindowTest, WidensItsClientAreaAndKeepsOkWhereItWasToTheCentre)
+{
+    about.widenClient(300);
+    EXPECT_EQ(about.clientWidth(), 300);
+    RECT client;
+    ::GetClientRect(about.handle(), &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 129);
+    const RECT ok = placeInParent(control(Win32AboutWindow::btnOK));
+    EXPECT_EQ(ok.left, 80 + (300 - 216) / 2);
+    EXPECT_EQ(ok.right - ok.left, 75);
+    EXPECT_EQ(ok.top, 96);
 }
 
 TEST_F(AboutWindowTest, EnterClosesTheModalWindowEscapeDoesNotAndTheOwnerWaits)
@@ -137,8 +144,8 @@ TEST_F(AboutWindowTest, FilledFromTheProgramsOwnVersionResource)
         {Win32AboutWindow::lblTitle, L"Bunkwick", 74, 16},
         {Win32AboutWindow::lblVersion, L"Version: 1.0.1.0", 74, 40},
         // The copyright sign comes through as one character.
-        {Win32AboutWindow::lblCopyright, L"Copyright \u00A9 2026 the Bunkwick project", 216 / 2 - copyrightWidth / 2,
-         72},
+        {Win32AboutWindow::lblCopyright, L"Copyright \u00A9 2026 the Bunkwick project",
+         about.clientWidth() / 2 - copyrightWidth / 2, 72},
     };
     for (const Line& line : lines) {
         const HWND label = control(line.id);
