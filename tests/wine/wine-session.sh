@@ -5,7 +5,13 @@
 # Starting Wine costs seconds; with the server up, a test program starts in
 # about half a second. Everything started here writes to /dev/null, so that
 # nothing keeps ctest's output pipe open.
+#
+# start-stock starts a session whose prefix is as Debian's Wine makes it, its
+# Fonts folder empty, so that a wider font stands in for Tahoma as on a
+# player's machine, at the resolution DPI (dots per inch); dpi sets another
+# resolution in a running session.
 # Usage: wine-session.sh start|stop STATE
+#        wine-session.sh start-stock|dpi STATE DPI
 set -euo pipefail
 action=$1
 state=$2
@@ -13,8 +19,30 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" "$state"
 
 alive() { [[ -s $1 ]] && kill -0 "$(cat "$1")" 2>/dev/null; }
 
+desktop_key='HKCU\Control Panel\Desktop'
+logpixels() {
+  local value
+  value=$(wine reg query "$desktop_key" /v LogPixels </dev/null 2>/dev/null | awk '$1 == "LogPixels" { sub(/\r/, "", $3); print $3 }' || true)
+  if [[ -n $value ]]; then printf "%d\n" "$value"; fi
+}
+
+# Wine takes the resolution from the registry when its server starts: the
+# value is set, then the server ends (saving the registry) and starts anew.
+set_dpi() {
+  local dpi=$1
+  [[ $(logpixels) == "$dpi" ]] && return 0
+  wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineserver -w </dev/null >/dev/null 2>&1 || true
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+  local now
+  now=$(logpixels)
+  [[ $now == "$dpi" ]] || { echo "the prefix $WINEPREFIX kept LogPixels ${now:-unset}, not $dpi" >&2; exit 1; }
+}
+
 case $action in
-start)
+start | start-stock)
   mkdir -p "$state"
   # The window tests need a display, and a Wine session begun without one
   # fails to open dialogs later on.
@@ -37,6 +65,10 @@ start)
   # as good.
   wineserver -p </dev/null >/dev/null 2>&1 || true
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  if [[ $action == start-stock ]]; then
+    set_dpi "$3"
+    exit 0
+  fi
   # Debian's Wine does not look for its own fonts; linked into the prefix,
   # dialogs get real Tahoma rather than a wider stand-in.
   fonts=$WINEPREFIX/drive_c/windows/Fonts
@@ -44,6 +76,9 @@ start)
     [[ -e $font && ! -e $fonts/${font##*/} ]] && ln -s "$font" "$fonts/"
   done
   exit 0
+  ;;
+dpi)
+  set_dpi "$3"
   ;;
 stop)
   wineserver -k </dev/null >/dev/null 2>&1 || true
@@ -53,7 +88,7 @@ stop)
   rm -f "$state/xvfb.pid" "$state/display"
   ;;
 *)
-  echo "usage: wine-session.sh start|stop STATE" >&2
+  echo "usage: wine-session.sh start|stop STATE, or start-stock|dpi STATE DPI" >&2
   exit 2
   ;;
 esac

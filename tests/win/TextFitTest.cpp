@@ -1,0 +1,184 @@
+// Every label's text, as the font the system gives draws it, fits its
+// control, and every control lies inside its window's client area. Run in
+// each Wine session the build tests in: with Wine's own fonts, and in a
+// prefix as Debian's Wine makes it (a wider font standing in for Tahoma) at
+// 96 and at 144 dots per inch. The session names its resolution and fonts in
+// BUNKWICK_SESSION_DPI and BUNKWICK_SESSION_FONTS (wine or stock).
+
+#include "About.h"
+#include "ControlQueries.h"
+#include "Logo.h"
+#include "RecordingMessageBoxes.h"
+#include "Win32AboutWindow.h"
+#include "Win32MainWindow.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string sessionSetting(const char* name, const char* otherwise)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+RECT clientOf(HWND window)
+{
+    RECT client;
+    ::GetClientRect(window, &client);
+    return client;
+}
+
+::testing::AssertionResult textFits(HWND label)
+{
+    const SIZE text = textSize(label);
+    const RECT room = clientOf(label);
+    if (text.cx <= room.right && text.cy <= room.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "text " << text.cx << " x " << text.cy << " in a label of " << room.right
+                                         << " x " << room.bottom;
+}
+
+::testing::AssertionResult insideClientArea(HWND control)
+{
+    const RECT place = placeInParent(control);
+    const RECT client = clientOf(::GetParent(control));
+    if (place.left >= 0 && place.top >= 0 && place.right <= client.right && place.bottom <= client.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << place.left << "," << place.top << " to " << place.right << ","
+                                         << place.bottom << " in a client area of " << client.right << " x "
+                                         << client.bottom;
+}
+
+std::vector<HWND> childrenOf(HWND window)
+{
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+void expectEveryControlInside(HWND window)
+{
+    const std::vector<HWND> children = childrenOf(window);
+    ASSERT_FALSE(children.empty());
+    for (const HWND child : children)
+        EXPECT_TRUE(insideClientArea(child)) << "control " << ::GetDlgCtrlID(child);
+}
+
+int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool tahomaInstalled()
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcscpy(wanted.lfFaceName, L"Tahoma");
+    bool found = false;
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// A check that passes for the wrong reason is no check: the session must be
+// the one it says it is.
+TEST(SessionUnderTest, HasTheResolutionAndFontsItNames)
+{
+    Win32MainWindow window(::GetModuleHandleW(nullptr));
+    EXPECT_EQ(ControlLayout::dpiOf(window.handle()),
+              static_cast<unsigned>(std::stoi(sessionSetting("BUNKWICK_SESSION_DPI", "96"))));
+    EXPECT_EQ(tahomaInstalled(), sessionSetting("BUNKWICK_SESSION_FONTS", "wine") == "wine")
+        << "Tahoma stands in a prefix with Wine's fonts, and in no other";
+}
+
+struct NameCase {
+    const char* what;
+    const char* caption;
+
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class MainWindowText : public ::testing::TestWithParam<NameCase> {
+protected:
+    ~MainWindowText() override { dropQuitRequest(); }
+
+    Win32MainWindow window{::GetModuleHandleW(nullptr)};
+    HWND control(int id) const { return ::GetDlgItem(window.handle(), id); }
+};
+
+// Label1 ends by the name box, which it never reaches under; Label2 shows
+// the name read, the widest of three characters among them.
+TEST_P(MainWindowText, FitsItsLabelsAndTheLabelsEndBeforeTheNameBox)
+{
+    window.setCurrentFolderCaption(GetParam().caption, "");
+    const HWND label1 = control(Win32MainWindow::Label1);
+    const HWND label2 = control(Win32MainWindow::Label2);
+    EXPECT_TRUE(textFits(label1));
+    EXPECT_TRUE(textFits(label2));
+    EXPECT_LE(placeInParent(label1).right, placeInParent(control(Win32MainWindow::edtFN)).left);
+    expectEveryControlInside(window.handle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MainWindowText,
+    ::testing::Values(NameCase{"as_laid_out", "Current save folder: My Documents\\SH3"},
+                      NameCase{"wide_letters", "Current save folder: My Documents\\WWW"},
+                      NameCase{"wide_accented_letters", "Current save folder: My Documents\\\xC3\x86\xC3\x86\xC3\x86"},
+                      NameCase{"wide_signs", "Current save folder: My Documents\\@@@"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.what); });
+
+struct AboutCase {
+    const char* what;
+    std::string versionFile;
+
+    friend void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class AboutWindowText : public ::testing::TestWithParam<AboutCase> {};
+
+// The lines of the program's own resource, and a longer copyright line that
+// a font wider than Tahoma draws wider than the window as laid out: each
+// fits, the window holds them all, and the copyright line is centred in it.
+TEST_P(AboutWindowText, FitsEveryLineAndCentresTheCopyrightLine)
+{
+    Win32MainWindow owner(::GetModuleHandleW(nullptr));
+    Win32AboutWindow about(::GetModuleHandleW(nullptr), owner.handle(), logoJpeg());
+    RecordingMessageBoxes boxes;
+    TfrmAbout form(about, boxes, GetParam().versionFile);
+    form.FormCreate();
+    ASSERT_TRUE(boxes.met.empty());
+    for (const int id : {Win32AboutWindow::lblTitle, Win32AboutWindow::lblVersion, Win32AboutWindow::lblCopyright}) {
+        const HWND label = ::GetDlgItem(about.handle(), id);
+        ASSERT_FALSE(textOf(label).empty()) << "label " << id;
+        EXPECT_TRUE(textFits(label)) << "label " << id;
+    }
+    expectEveryControlInside(about.handle());
+
+    const RECT client = clientOf(about.handle());
+    const RECT copyright = placeInParent(::GetDlgItem(about.handle(), Win32AboutWindow::lblCopyright));
+    // Centred to the layout's rounding: halves cut to whole units, and those
+    // scaled to pixels.
+    EXPECT_LE(std::abs(copyright.left - (client.right - copyright.right)), ::MulDiv(2, client.bottom, 129))
+        << copyright.left << " left of the line, " << client.right - copyright.right << " right of it";
+    // OK's centre lies 9.5 layout units right of the window's, as laid out.
+    const RECT ok = placeInParent(::GetDlgItem(about.handle(), Win32AboutWindow::btnOK));
+    EXPECT_NEAR((ok.left + ok.right) - client.right, ::MulDiv(19, client.bottom, 129), 2)
+        << "OK keeps its place relative to the centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AboutWindowText,
+    ::testing::Values(AboutCase{"own", BUNKWICK_EXECUTABLE}, AboutCase{"long", MADE_UP_PROGRAMS "/wide_copyright.exe"}),
+    [](const ::testing::TestParamInfo<AboutCase>& info) { return std::string(info.param.what) + "_version_resource"; });
+
+} // namespace
