@@ -48,8 +48,8 @@ std::string refusalWarning(rules::NameRefusal refusal)
 }
 
 // A file of the current folder whose name is `name` in another letter case,
-// or nothing. It only words the refusal: the library's name must match
-// exactly, as the game opens it so.
+// or nothing. It only words the refusal; whether the library is there is
+// asked by its exact name alone.
 std::string sameNameInAnotherCase(const std::string& name)
 {
     TGetFileInfo files;
