@@ -1,6 +1,10 @@
 # The download for Windows players: a zip holding the program, its README and
-# its license, side by side, stripped of debugging symbols.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+# its license, side by side, stripped of debugging symbols. The README is the
+# players' own, in plain text with Windows line ends, so that any editor
+# shows it; the repository's README.md is mostly about Linux and builds.
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in ${PROJECT_BINARY_DIR}/README.txt
+               @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 set(CPACK_PACKAGE_NAME bunkwick)
 set(CPACK_PACKAGE_VENDOR "the Bunkwick project")

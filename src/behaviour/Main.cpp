@@ -47,6 +47,34 @@ std::string refusalWarning(rules::NameRefusal refusal)
     return {};
 }
 
+// A file of the current folder whose name is `name` in another letter case,
+// or nothing. It only words the refusal; whether the library is there is
+// asked by its exact name alone.
+std::string sameNameInAnotherCase(const std::string& name)
+{
+    TGetFileInfo files;
+    files.SetFolder(".");
+    const std::string wanted = rules::upperAscii(name);
+    for (const TGetFileInfo::FileRecord& file : files.Files()) {
+        if (file.name != name && rules::upperAscii(file.name) == wanted)
+            return file.name;
+    }
+    return {};
+}
+
+// Where the library was looked for, the folder on a line of its own so that
+// a box breaks no line inside it, and what to do.
+std::string missingLibraryDetail()
+{
+    const std::string looked = "Bunkwick looked for it in this folder:\n" + platform::currentFolder() + "\n\n";
+    const std::string other = sameNameInAnotherCase(LibraryName);
+    if (other.empty())
+        return looked + "Start Bunkwick from the game's folder, the one that holds FileManager.dll.";
+    return looked + "That folder holds " + other + ", whose name differs only in letter case: the library must be "
+           "named FileManager.dll, as the game installs it. Rename the file to FileManager.dll, then start "
+           "Bunkwick again.";
+}
+
 // The writer's own words, where it has any, after what the user reads first.
 std::string withWritersDetail(std::string advice, const std::string& detail)
 {
@@ -91,9 +119,7 @@ void TfrmMain::FormActivate()
                 "Restore the game's own FileManager.dll, then start Bunkwick again.");
         }
     } else {
-        m_boxes.error(exitNotice("FileManager.dll not found. "),
-                      "Bunkwick looked for it in " + platform::currentFolder()
-                          + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
+        m_boxes.error(exitNotice("FileManager.dll not found. "), missingLibraryDetail());
         m_view.close();
     }
 }

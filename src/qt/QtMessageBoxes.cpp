@@ -4,7 +4,41 @@
 #include "ClassicFont.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A line of the detail that is a folder path is kept whole: a label breaks
+// lines after a slash or at a space, which would cut a path inside one of
+// its names. The detail is made wide enough for the widest such line, as
+// far as the screen leaves room beside the symbol.
+void keepFolderPathsWhole(QMessageBox& box, const QString& detail)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!label)
+        return;
+    const QFontMetricsF metrics(label->font());
+    qreal widest = 0;
+    for (const QString& line : detail.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('/')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    // A message box grows to the whole width of a small screen, and on a
+    // larger one to 480 pixels less, at most 1000; any wider text it breaks
+    // anywhere, inside words too. The symbol and the margins take the rest.
+    const int screen = box.screen()->availableGeometry().width();
+    const int boxAtMost = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    constexpr int symbolAndMargins = 100;
+    label->setMinimumWidth(std::min(static_cast<int>(std::ceil(widest)), boxAtMost - symbolAndMargins));
+}
+
+} // namespace
 
 QString QtMessageBoxes::caption(Kind kind)
 {
@@ -19,7 +53,8 @@ QString QtMessageBoxes::caption(Kind kind)
     return QString::fromLatin1(ApplicationTitle);
 }
 
-void QtMessageBoxes::present(Kind kind, const std::string& text, const std::string& detail)
+std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::string& text, const std::string& detail,
+                                                     QWidget* parent)
 {
     const QMessageBox::Icon icon = kind == Kind::Error     ? QMessageBox::Critical
                                    : kind == Kind::Warning ? QMessageBox::Warning
@@ -27,9 +62,16 @@ void QtMessageBoxes::present(Kind kind, const std::string& text, const std::stri
     // The texts break lines the Windows way; a label wants a bare line feed.
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon, caption(kind), shown, QMessageBox::Ok, QApplication::activeWindow());
-    box.setInformativeText(QString::fromStdString(detail));
-    box.setFont(classicFont());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(icon, caption(kind), shown, QMessageBox::Ok, parent);
+    const QString shownDetail = QString::fromStdString(detail);
+    box->setInformativeText(shownDetail);
+    box->setFont(classicFont());
+    box->setWindowModality(Qt::ApplicationModal);
+    keepFolderPathsWhole(*box, shownDetail);
+    return box;
+}
+
+void QtMessageBoxes::present(Kind kind, const std::string& text, const std::string& detail)
+{
+    makeBox(kind, text, detail, QApplication::activeWindow())->exec();
 }

@@ -134,39 +134,63 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"no_windows_at_all_and_library_missing", {}, false, MissingNotice}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.what; });
 
-TEST_F(MainBehaviour, AMissingLibraryNamesTheFolderSearchedAndWhereToStart)
-{
-    start();
-    ASSERT_EQ(boxes.met.size(), 1u);
-    EXPECT_EQ(boxes.met[0].text, MissingNotice);
-    EXPECT_EQ(boxes.met[0].detail, "Bunkwick looked for it in " + folder.path()
-                                       + ". Start Bunkwick from the game's folder, the one that holds FileManager.dll.");
-}
-
 struct NotTheLibraryCase {
     const char* what;
     void (*arrange)(const TemporaryFolder&);
+    std::string advice; // what the detail says to do, under the folder searched
 
     friend void PrintTo(const NotTheLibraryCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class NotTheLibrary : public MainBehaviour, public testing::WithParamInterface<NotTheLibraryCase> {};
 
-TEST_P(NotTheLibrary, CountsAsMissing)
+TEST_P(NotTheLibrary, CountsAsMissingAndTheDetailSaysWhereItLookedAndWhatToDo)
 {
     GetParam().arrange(folder);
     start();
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{MissingNotice});
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].detail,
+              "Bunkwick looked for it in this folder:\n" + folder.path() + "\n\n" + GetParam().advice);
     EXPECT_TRUE(view.closed);
+    EXPECT_EQ(view.name, "");
+}
+
+const std::string StartInTheGamesFolder =
+    "Start Bunkwick from the game's folder, the one that holds FileManager.dll.";
+
+std::string renameAdvice(const std::string& found)
+{
+    return "That folder holds " + found
+           + ", whose name differs only in letter case: the library must be named FileManager.dll, as the game "
+             "installs it. Rename the file to FileManager.dll, then start Bunkwick again.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotTheLibrary,
-    testing::Values(NotTheLibraryCase{"name_in_lower_case",
+    testing::Values(NotTheLibraryCase{"nothing_there", [](const TemporaryFolder&) {}, StartInTheGamesFolder},
+                    NotTheLibraryCase{"other_files_only",
+                                      [](const TemporaryFolder& f) {
+                                          f.write("FileManager.dl", "x");
+                                          f.write("ReadMe.htm", "x");
+                                      },
+                                      StartInTheGamesFolder},
+                    NotTheLibraryCase{"name_in_lower_case",
                                       [](const TemporaryFolder& f) {
                                           f.write("filemanager.dll", makeLibraryImage("SH3"));
-                                      }},
-                    NotTheLibraryCase{"a_folder", [](const TemporaryFolder& f) { f.makeFolder("FileManager.dll/inside"); }}),
+                                      },
+                                      renameAdvice("filemanager.dll")},
+                    NotTheLibraryCase{"name_in_upper_case",
+                                      [](const TemporaryFolder& f) {
+                                          f.write("FILEMANAGER.DLL", makeLibraryImage("SH3"));
+                                      },
+                                      renameAdvice("FILEMANAGER.DLL")},
+                    NotTheLibraryCase{"a_folder", [](const TemporaryFolder& f) { f.makeFolder("FileManager.dll/inside"); },
+                                      StartInTheGamesFolder},
+                    NotTheLibraryCase{"a_folder_in_lower_case",
+                                      [](const TemporaryFolder& f) { f.makeFolder("filemanager.dll/inside"); },
+                                      StartInTheGamesFolder}),
     [](const testing::TestParamInfo<NotTheLibraryCase>& info) { return info.param.what; });
 
 TEST_F(MainBehaviour, ATitleThatOnlyLooksLikeTheGameDoesNotStopIt)

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +28,7 @@ struct FileSystemCase {
     bool full;     // filled up once the library is in place
     bool readOnly; // remounted read-only once the library is in place
     int reason;    // the failure's reason, or 0 when the save goes through
+    const char* advice; // what the detail ends with when it fails
 };
 
 class MountedFileSystem : public LibraryFolderTest, public ::testing::WithParamInterface<FileSystemCase> {};
@@ -52,33 +55,49 @@ TEST_P(MountedFileSystem, SavesOrFailsWithTheSystemsReason)
         EXPECT_EQ(folder.read("disk/FileManager.dll"), newImage);
     } else {
         EXPECT_EQ(result.status, Status::Failed);
-        EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
+        EXPECT_EQ(result.detail, "The file could not be opened for writing: " + std::string(std::strerror(c.reason))
+                                     + ". " + c.advice);
         EXPECT_EQ(folder.read("disk/FileManager.dll"), oldImage);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MountedFileSystem,
-                         ::testing::Values(FileSystemCase{"DiskFull", "size=64k", true, false, 0},
-                                           FileSystemCase{"ReadOnly", "size=1m", false, true, EROFS}),
+                         ::testing::Values(FileSystemCase{"DiskFull", "size=64k", true, false, 0, ""},
+                                           FileSystemCase{"ReadOnly", "size=1m", false, true, EROFS,
+                                                          "The disk it lies on is mounted read-only: mount it for "
+                                                          "writing, then save again."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The name the system gives the user the tests write as.
+std::string ordinaryUserName()
+{
+    const passwd* entry = ::getpwuid(runningAsRoot() ? ordinaryUser : ::geteuid());
+    return entry ? entry->pw_name : "user " + std::to_string(runningAsRoot() ? ordinaryUser : ::geteuid());
+}
 
 struct PermissionCase {
     const char* name;
     mode_t folderMode;
     mode_t fileMode;
-    int reason; // the failure's reason, or 0 when the save goes through
+    bool keptByRoot; // the file stays root's instead of going to the ordinary user
+    int reason;      // the failure's reason, or 0 when the save goes through
+    // What the detail ends with: whose the file is and what to do.
+    std::string (*advice)();
 };
 
 class Permissions : public LibraryFolderTest, public ::testing::WithParamInterface<PermissionCase> {};
 
 // Root may write anywhere, so the answers are seen as an ordinary user. The
 // file is written where it lies: only its own permission counts.
-TEST_P(Permissions, OfTheFileAloneDecide)
+TEST_P(Permissions, OfTheFileAloneDecideAndARefusalSaysWhoseItIsAndWhatToDo)
 {
     const PermissionCase& c = GetParam();
+    if (c.keptByRoot && !runningAsRoot())
+        GTEST_SKIP() << "only root can make a file that belongs to another user";
     folder.makeFolder("game");
     folder.write("game/FileManager.dll", oldImage, c.fileMode);
-    giveToOrdinaryUser(folder.at("game/FileManager.dll"));
+    if (!c.keptByRoot)
+        giveToOrdinaryUser(folder.at("game/FileManager.dll"));
     giveToOrdinaryUser(folder.at("game"));
     ASSERT_EQ(::chmod(folder.at("game").c_str(), c.folderMode), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
@@ -93,15 +112,38 @@ TEST_P(Permissions, OfTheFileAloneDecide)
         EXPECT_EQ(folder.read("game/FileManager.dll"), newImage);
     } else {
         EXPECT_EQ(result->status, Status::Failed);
-        EXPECT_NE(result->detail.find(std::strerror(c.reason)), std::string::npos) << result->detail;
+        EXPECT_EQ(result->detail, "The file could not be opened for writing: " + std::string(std::strerror(c.reason))
+                                      + ". " + c.advice());
         EXPECT_EQ(folder.read("game/FileManager.dll"), oldImage);
     }
     EXPECT_EQ(folder.entries("game"), std::vector<std::string>{library});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Permissions,
-                         ::testing::Values(PermissionCase{"FolderNotWritable", 0555, 0644, 0},
-                                           PermissionCase{"FileReadOnly", 0755, 0444, EACCES}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string noAdvice()
+{
+    return {};
+}
+
+std::string makeYourOwnFileWritable()
+{
+    return "The file is yours (" + ordinaryUserName()
+           + "), but its permissions do not let you write it. Make it writable for yourself (chmod u+w, or its "
+             "Properties in a file manager), then save again.";
+}
+
+std::string askRootOrBecomeRoot()
+{
+    const std::string user = ordinaryUserName();
+    return "The file belongs to root, and its permissions do not let " + user
+           + " write it. Have root make it writable for " + user
+           + " (chmod or chown), or start Bunkwick as root, then save again.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Permissions,
+    ::testing::Values(PermissionCase{"FolderNotWritable", 0555, 0644, false, 0, noAdvice},
+                      PermissionCase{"FileReadOnly", 0755, 0444, false, EACCES, makeYourOwnFileWritable},
+                      PermissionCase{"FileOfAnotherUser", 0755, 0644, true, EACCES, askRootOrBecomeRoot}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

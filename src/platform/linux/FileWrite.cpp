@@ -4,13 +4,16 @@
 #include "ExpectedBytes.h"
 #include "FileDescriptor.h"
 #include "LeftoverCopies.h"
+#include "PermissionAdvice.h"
 #include "ProcessTable.h"
 #include "ReplaceFileContents.h"
 #include "SoleUse.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -21,6 +24,28 @@ using Status = FileWriteResult::Status;
 FileWriteResult failed(std::string_view step, int error)
 {
     return {Status::Failed, std::string(step) + ": " + std::system_category().message(error)};
+}
+
+// Why the file could not be opened for writing, and where the system's
+// reason leaves the user without a next step, what to do.
+FileWriteResult notOpened(SystemCalls& system, const std::string& name, int error)
+{
+    FileWriteResult result = failed("The file could not be opened for writing", error);
+    switch (error) {
+    case EACCES: {
+        struct stat info {};
+        const std::optional<uid_t> owner =
+            system.statAt(AT_FDCWD, name.c_str(), &info, 0) == 0 ? std::optional<uid_t>(info.st_uid) : std::nullopt;
+        result.detail += ". " + permissionAdvice(owner, ::geteuid());
+        break;
+    }
+    case EROFS:
+        result.detail += ". The disk it lies on is mounted read-only: mount it for writing, then save again.";
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 // What the file holds, as far as a Save is concerned.
@@ -98,7 +123,7 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
     if (!file.isOpen() && errno == EWOULDBLOCK)
         return {Status::Failed, inUseDetail({})};
     if (!file.isOpen())
-        return failed("The file could not be opened for writing", errno);
+        return notOpened(system, name, errno);
     struct stat old {};
     if (system.statAt(file.get(), "", &old, AT_EMPTY_PATH) != 0)
         return failed("The file could not be examined", errno);
