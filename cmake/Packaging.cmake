@@ -4,14 +4,16 @@
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The icon in the desktop's icon theme, at each size the theme has. No menu
-# entry comes with it: the program works on the game's library in the folder
-# it is started in, and a menu starts programs in the home folder, where the
-# library is not; players start it from a terminal in the game's folder.
+# The icon in the desktop's icon theme, at each size the theme has, and a
+# desktop entry that offers the program in a file manager's Open With for
+# the game's folder and its FileManager.dll. The entry stays out of the menu:
+# started from there, the program would have no game folder.
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/bunkwick-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME bunkwick.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/bunkwick.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(CPACK_PACKAGE_NAME bunkwick)
 set(CPACK_PACKAGE_VENDOR "the Bunkwick project")

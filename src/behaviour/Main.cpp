@@ -4,10 +4,12 @@
 #include "ClassGetFileInfo.h"
 #include "CurrentFolder.h"
 #include "EntryRule.h"
+#include "ExitNotice.h"
 #include "GameTitle.h"
 #include "MainWindowView.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
+#include "SaveFolderHint.h"
 #include "SystemCharacterSet.h"
 #include "Trimming.h"
 
@@ -18,11 +20,6 @@ namespace {
 const std::string LibraryName = "FileManager.dll";
 const std::string ReadmeName = "ReadMe.htm";
 const std::string CurrentFolderCaption = "Current save folder: My Documents\\";
-
-std::string exitNotice(const char* reason)
-{
-    return std::string(reason) + "\r\n" + ApplicationTitle + " will now exit.";
-}
 
 std::string nameFieldBytes(const std::string& image)
 {
@@ -203,7 +200,9 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
     const std::string name = rules::readNameField(m_fileImage);
     const std::string shown = platform::fromSystemCharacterSet(name);
     m_view.setNameText(shown);
-    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown);
+    const std::optional<std::string> place = m_services.saveFolderPath(shown);
+    const rules::PathKind kind = place ? m_services.pathKind(*place) : rules::PathKind::Missing;
+    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown, saveFolderHint(shown, place, kind));
     return name;
 }
 

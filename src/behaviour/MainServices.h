@@ -1,11 +1,15 @@
 #pragma once
 
+#include "CurrentFolder.h"
 #include "DefaultProgram.h"
 #include "FileRead.h"
 #include "FileWrite.h"
+#include "PathOnDisk.h"
+#include "SaveFolder.h"
 #include "WindowTitles.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,4 +23,10 @@ struct MainServices {
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
+    // Where the game keeps the saved games of a name, for the game in the
+    // current folder, and what is there now.
+    std::function<std::optional<std::string>(const std::string&)> saveFolderPath = [](const std::string& name) {
+        return platform::saveFolderPath(platform::currentFolder(), name);
+    };
+    std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
 };

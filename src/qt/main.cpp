@@ -1,4 +1,7 @@
+#include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
+#include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
@@ -8,10 +11,21 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Read before the toolkit, which would take some arguments as its own
+    // options: the command line holds the game's folder and nothing else.
+    const CommandLine commandLine(platform::programArguments(argc, argv));
+    if (const std::optional<std::string> text = commandLine.printout()) {
+        platform::printToConsole(*text);
+        return 0;
+    }
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     QApplication::setStyle(new MenuBarStyle);
     QApplication::setWindowIcon(windowIcon());
     QtMessageBoxes boxes;
+    // The game's folder becomes current before any window looks into it.
+    if (!commandLine.enterGameFolder(boxes))
+        return CommandLine::RefusedStatus;
     // Each window makes its behaviour and hands it its events.
     QtMainWindow frmMain(MainServices{}, boxes);
     // Made hidden right after the main window, and filled now.

@@ -242,6 +242,8 @@ void Win32MainWindow::setHint(const std::string& hint)
         m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
                                       nullptr, nullptr);
+        // A width of its own lets the hint break at its line ends.
+        ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, 480);
     }
     std::wstring text = toWide(hint);
     TTTOOLINFOW tool{};

@@ -1,7 +1,10 @@
 #include "About.h"
+#include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "ExecutablePath.h"
 #include "Logo.h"
 #include "MainWindowHandlers.h"
+#include "ProgramArguments.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
 #include "Win32MessageBoxes.h"
@@ -12,12 +15,23 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+    // The game's folder or its library dropped on the program, or named in a
+    // shortcut; read from the system's wide command line.
+    const CommandLine commandLine(platform::programArguments(0, nullptr));
+    if (const std::optional<std::string> text = commandLine.printout()) {
+        platform::printToConsole(*text);
+        return 0;
+    }
+
     // The controls with the system's visual styles (the manifest asks for
     // version 6 of the common controls).
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
 
     Win32MessageBoxes boxes;
+    // The game's folder becomes current before any window looks into it.
+    if (!commandLine.enterGameFolder(boxes))
+        return CommandLine::RefusedStatus;
     Win32MainWindow frmMain(instance);
     boxes.setOwner(frmMain.handle());
     TfrmMain form(frmMain, boxes);

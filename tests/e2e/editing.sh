@@ -5,6 +5,10 @@
 #   save         a name typed right after start, with no click and no select-all,
 #                replaces the stored one, and Save changes exactly the three
 #                bytes of the name field in the library on disk
+#   save-from-elsewhere
+#                the same, the program started in another folder with the
+#                game's folder, named with spaces and letters outside ASCII,
+#                as its argument
 #   about        Help > About shows the About window, whose frame asks for a
 #                caption without buttons or menu, and Return closes it again
 #   about-close  the window manager's close request closes the About window as
@@ -18,11 +22,21 @@ case=$1 wm=$2 bunkwick=$3 make_demo_folder=$4
 patience=30
 
 game=$x11_dir/game
+if [[ $case == save-from-elsewhere ]]; then
+  game="$x11_dir/Silent Hunter Ü 3"
+fi
 "$make_demo_folder" "$game"
 cp "$game/FileManager.dll" "$x11_dir/library-before"
 
 x11_start "$wm"
-x11_spawn bunkwick env -C "$game" "$bunkwick"
+if [[ $case == save-from-elsewhere ]]; then
+  # The library is looked for in the game's folder, never where the
+  # program starts.
+  "$make_demo_folder" "$x11_dir/elsewhere" ELS
+  x11_spawn bunkwick env -C "$x11_dir/elsewhere" "$bunkwick" "$game"
+else
+  x11_spawn bunkwick env -C "$game" "$bunkwick"
+fi
 program=$x11_last_pid
 
 x11_only_window $patience Bunkwick
@@ -44,7 +58,7 @@ library_changed() {
 }
 
 case $case in
-save)
+save | save-from-elsewhere)
   # The name box has the keyboard and its stored "SH3" selected, so typing
   # replaces it; then Tab to Save.
   xdotool type --delay 50 "Q"
@@ -55,6 +69,10 @@ save)
   [[ $(changed_bytes) == "$expected" ]] || x11_fail "unexpected bytes changed: $(changed_bytes)"
   [[ $(stat -c %s "$game/FileManager.dll") == $(stat -c %s "$x11_dir/library-before") ]] ||
     x11_fail "the library changed its length"
+  if [[ $case == save-from-elsewhere ]]; then
+    [[ $(dd if="$x11_dir/elsewhere/FileManager.dll" bs=1 skip=38520 count=3 status=none) == ELS ]] ||
+      x11_fail "the library of the folder the program started in changed"
+  fi
   ;;
 about | about-close)
   xdotool key --delay 50 alt+h a

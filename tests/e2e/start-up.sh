@@ -8,9 +8,11 @@
 #                    Return, and the program ends
 #   library-missing  no FileManager.dll: an Error box, Return, and the end
 #   both             both at once: still only one box waits for the user
+#   argument-missing the program started with a path that names nothing: an
+#                    Error box, Return, and the end with status 2
 #
-# In every case the program ends with status 0 and leaves the game folder
-# exactly as it was.
+# In every other case the program ends with status 0; in every case it
+# leaves the game folder exactly as it was.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
 
@@ -29,6 +31,7 @@ both)
   game_window=true
   rm "$game/FileManager.dll"
   ;;
+argument-missing) ;;
 *) x11_fail "unknown case: $case" ;;
 esac
 cp -a "$game" "$x11_dir/game-before"
@@ -47,7 +50,14 @@ if $game_window; then
   x11_wait_until $patience "game window" game_ready
 fi
 
-x11_spawn bunkwick env -C "$game" "$bunkwick"
+if [[ $case == argument-missing ]]; then
+  # Started in the game's folder, so only the argument can make it refuse.
+  x11_spawn bunkwick env -C "$game" "$bunkwick" "$x11_dir/no such game"
+  expected_status=2
+else
+  x11_spawn bunkwick env -C "$game" "$bunkwick"
+  expected_status=0
+fi
 program=$x11_last_pid
 
 if [[ $case == main-window ]]; then
@@ -74,5 +84,5 @@ fi
 x11_wait_until $patience "end of the program" x11_ended "$program"
 status=0
 wait "$program" || status=$?
-((status == 0)) || x11_fail "the program ended with status $status"
+((status == expected_status)) || x11_fail "the program ended with status $status"
 diff -r "$x11_dir/game-before" "$game" || x11_fail "the game folder changed"

@@ -12,7 +12,8 @@ package=$(ls "$work"/bunkwick_*.deb)
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 sizes=(16 24 32 48 64 128 256)
-files=(./usr/bin/bunkwick ./usr/share/doc/Bunkwick/README.md ./usr/share/doc/Bunkwick/LICENSE)
+files=(./usr/bin/bunkwick ./usr/share/doc/Bunkwick/README.md ./usr/share/doc/Bunkwick/LICENSE
+  ./usr/share/applications/bunkwick.desktop)
 for size in "${sizes[@]}"; do
   files+=("./usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png")
 done
@@ -38,4 +39,16 @@ for size in "${sizes[@]}"; do
   installed=$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png
   [[ $(file -b "$installed") == "PNG image data, $size x $size, "* ]] || { echo "not a $size pixel PNG: $(file -b "$installed")"; exit 1; }
 done
-echo "package holds the program, README, LICENSE and the icon at ${#sizes[@]} sizes; depends on: $depends"
+# The desktop entry as desktop-file-validate reads it, offered for the game's
+# folder and for the type the desktop gives FileManager.dll, out of the menu.
+entry=$unpacked/usr/share/applications/bunkwick.desktop
+desktop-file-validate "$entry" || { echo "the desktop entry does not validate"; exit 1; }
+for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'NoDisplay=true'; do
+  grep -qxF "$line" "$entry" || { echo "the desktop entry lacks $line"; cat "$entry"; exit 1; }
+done
+library=$work/FileManager.dll
+{ printf 'MZ'; head -c 1022 /dev/zero; } >"$library"
+for type in inode/directory "$(xdg-mime query filetype "$library")"; do
+  grep -q "^MimeType=\(.*;\)\?${type//./\.};" "$entry" || { echo "the desktop entry is not offered for $type"; exit 1; }
+done
+echo "package holds the program, README, LICENSE, the desktop entry and the icon at ${#sizes[@]} sizes; depends on: $depends"

@@ -5,6 +5,9 @@
 #include "DirectoryWalk.h"
 #include "ExecutablePath.h"
 #include "FileRead.h"
+#include "PathOnDisk.h"
+#include "ProgramArguments.h"
+#include "SaveFolder.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
@@ -72,6 +75,49 @@ TEST(CurrentFolder, IsSetAndToldBack)
     EXPECT_TRUE(std::filesystem::equivalent(platform::currentFolder(), folder.path()));
     EXPECT_FALSE(platform::setCurrentFolder(folder.at("missing")));
     EXPECT_TRUE(std::filesystem::equivalent(platform::currentFolder(), folder.path()));
+}
+
+TEST(CurrentFolder, EntersAndNamesAFolderOutsideTheAnsiCodePage)
+{
+    TemporaryFolder folder;
+    CurrentFolderGuard restore{std::filesystem::current_path()};
+    // UTF-8 for "Spiele ★ 日本": none of its three last letters is in Windows-1252.
+    const std::string name = "Spiele \xe2\x98\x85 \xe6\x97\xa5\xe6\x9c\xac";
+    const std::string utf8 = folder.path() + "\\" + name;
+    const std::filesystem::path wide(std::u8string(utf8.begin(), utf8.end()));
+    std::filesystem::create_directory(wide);
+    EXPECT_EQ(platform::pathKind(utf8), rules::PathKind::Folder);
+    ASSERT_TRUE(platform::setCurrentFolder(utf8));
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), wide));
+    EXPECT_EQ(platform::currentFolder().substr(platform::currentFolder().size() - name.size()), name);
+}
+
+TEST(PathOnDisk, TellsFoldersFilesAndNothing)
+{
+    TemporaryFolder folder;
+    folder.write("FileManager.dll", "library");
+    EXPECT_EQ(platform::pathKind(folder.path()), rules::PathKind::Folder);
+    EXPECT_EQ(platform::pathKind(folder.at("FileManager.dll")), rules::PathKind::File);
+    EXPECT_EQ(platform::pathKind(folder.at("missing")), rules::PathKind::Missing);
+    EXPECT_EQ(platform::pathKind(""), rules::PathKind::Missing);
+}
+
+TEST(ProgramArguments, AreReadFromTheWideCommandLine)
+{
+    // This test program is started with no arguments of its own, whatever
+    // its C runtime was handed.
+    char name[] = "ignored";
+    char* argv[] = {name, name, nullptr};
+    EXPECT_EQ(platform::programArguments(2, argv), (std::vector<std::string>{}));
+}
+
+TEST(SaveFolder, IsBelowTheUsersDocumentsFolder)
+{
+    const std::optional<std::string> place = platform::saveFolderPath("C:\\Games\\SH3", "SH3");
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(place->ends_with("\\Documents\\SH3")) << *place;
+    // Wine makes the user's Documents folder with the prefix.
+    EXPECT_EQ(platform::pathKind(place->substr(0, place->size() - 4)), rules::PathKind::Folder) << *place;
 }
 
 TEST(FileRead, ReadsAFileAnotherProgramHasOpenForWriting)

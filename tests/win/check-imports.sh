@@ -9,6 +9,8 @@ system='^(KERNEL32|USER32|GDI32|VERSION|SHELL32|ADVAPI32|COMCTL32|COMDLG32|OLE32
 mapfile -t imports < <("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p')
 ((${#imports[@]} > 0)) || { echo "no imports found in $program" >&2; exit 1; }
 status=0
+# Windows matches library names in any letter case, and linkers write them so.
+shopt -s nocasematch
 for dll in "${imports[@]}"; do
   if [[ $dll =~ $system ]]; then
     echo "system: $dll"

@@ -8,6 +8,10 @@
 #                    one Error box, Return, and the program ends
 #   library-missing  no FileManager.dll: one Error box, Return, and the end
 #   save             a new name typed and saved: only the field changed
+#   save-from-elsewhere
+#                    the same, the program started in another folder with the
+#                    game's folder, named with spaces and letters outside
+#                    ASCII, as its argument in Windows' form (Z:\...)
 #   held             the library held by another Wine program: Save shows the
 #                    Error box and nothing changes
 #   readme           Readme hands the file to the desktop's opener
@@ -28,6 +32,7 @@ patience=60
 x11_openbox
 
 game=$x11_dir/game
+[[ $case == save-from-elsewhere ]] && game="$x11_dir/Silent Hunter Ü 3"
 # A name of its own, so that the one shown is the one read.
 "$make_demo_folder" "$game" U7x
 [[ $case == library-missing ]] && rm "$game/FileManager.dll"
@@ -68,7 +73,14 @@ OPENER
 chmod +x "$x11_dir/bin/xdg-open"
 export PATH=$x11_dir/bin:$PATH
 
-x11_spawn bunkwick env -C "$game" wine "$bunkwick"
+if [[ $case == save-from-elsewhere ]]; then
+  # The library is looked for in the game's folder, never where the
+  # program starts.
+  "$make_demo_folder" "$x11_dir/elsewhere" ELS
+  x11_spawn bunkwick env -C "$x11_dir/elsewhere" wine "$bunkwick" "$(windows_path "$game")"
+else
+  x11_spawn bunkwick env -C "$game" wine "$bunkwick"
+fi
 program=$x11_last_pid
 
 ends_with_status_0() {
@@ -107,8 +119,11 @@ x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$mai
 if x11_window_exists Error; then x11_fail "an Error box came up"; fi
 # The program's own icon, which Wine hands to the X server as the window's:
 # its folder's amber (0xfff5b942, opaque), which Wine's default icon lacks.
-xprop -id "$main" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942 \
-  || x11_fail "the main window does not show the program's icon"
+# Wine may hand it on after the window has been mapped.
+shows_the_program_s_icon() {
+  xprop -id "$main" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942
+}
+x11_wait_until $patience "program's icon on the main window" shows_the_program_s_icon
 
 # The name box has the keyboard with its text selected.
 case $case in
@@ -123,7 +138,7 @@ main-window)
   ends_with_status_0
   unchanged
   ;;
-save | held)
+save | save-from-elsewhere | held)
   if [[ $case == held ]]; then
     start_helper holder held "$file_holder" exclusive "$(windows_path "$game/FileManager.dll")"
   fi
@@ -145,6 +160,10 @@ save | held)
       awk '{print $1}' | tr '\n' ' ')
     [[ $differences == "38521 38522 38523 " ]] || x11_fail "bytes changed at: $differences"
     [[ $(dd if="$game/FileManager.dll" bs=1 skip=38520 count=3 status=none) == NEW ]] || x11_fail "the field does not read NEW"
+    if [[ $case == save-from-elsewhere ]]; then
+      [[ $(dd if="$x11_dir/elsewhere/FileManager.dll" bs=1 skip=38520 count=3 status=none) == ELS ]] ||
+        x11_fail "the library of the folder the program started in changed"
+    fi
   fi
   ;;
 readme)

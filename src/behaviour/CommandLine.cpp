@@ -1,0 +1,90 @@
+#include "CommandLine.h"
+
+#include "ExitNotice.h"
+#include "MessageBoxes.h"
+#include "TextMessageBoxes.h"
+#include "VersionInfo.h"
+
+namespace {
+
+const char* const Usage = "Usage: bunkwick [GAME]\n"
+                          "Changes the folder in which SH3 keeps its saved games.\n"
+                          "\n"
+                          "GAME is the game's folder, the one that holds FileManager.dll, or the path of\n"
+                          "FileManager.dll itself; without it, Bunkwick works in the current folder.\n"
+                          "\n"
+                          "  --help     print this help and end\n"
+                          "  --version  print the version and end\n";
+
+const std::string Expected = "Give it the game's folder, the one that holds FileManager.dll, or the path of "
+                             "FileManager.dll itself, as its only argument; or start it without one from the "
+                             "game's folder.";
+
+std::string quoted(const std::vector<std::string>& given)
+{
+    std::string list;
+    for (const std::string& argument : given)
+        list += (list.empty() ? "\"" : ", \"") + argument + "\"";
+    return list;
+}
+
+std::string refusalDetail(const rules::GameArgument& argument)
+{
+    using Refusal = rules::GameArgument::Refusal;
+    switch (argument.refusal) {
+    case Refusal::SeveralArguments:
+        return "Bunkwick was given " + std::to_string(argument.given.size()) + " arguments: " + quoted(argument.given)
+               + ". " + Expected;
+    case Refusal::NotFound:
+        return "Bunkwick was given " + quoted(argument.given) + ", which names no folder or file. " + Expected;
+    case Refusal::OtherFile:
+        return "Bunkwick was given " + quoted(argument.given) + ", a file other than FileManager.dll. " + Expected;
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine::CommandLine(const std::vector<std::string>& arguments, Services services)
+    : m_argument(rules::readGameArgument(arguments, services.pathKind, services.separators))
+    , m_services(std::move(services))
+{
+}
+
+std::optional<std::string> CommandLine::printout() const
+{
+    using Action = rules::GameArgument::Action;
+    if (m_argument.action == Action::PrintHelp)
+        return Usage;
+    if (m_argument.action != Action::PrintVersion)
+        return std::nullopt;
+    // A program without a version resource says so, as the About window
+    // would, in the printout.
+    TextMessageBoxes notes;
+    TVersionInfo info(notes, m_services.programFile);
+    return notes.text() + "Bunkwick " + info.GetVersionString(3) + "\n";
+}
+
+bool CommandLine::enterGameFolder(MessageBoxes& boxes) const
+{
+    using Action = rules::GameArgument::Action;
+    switch (m_argument.action) {
+    case Action::StayHere:
+    case Action::PrintHelp:
+    case Action::PrintVersion:
+        return true;
+    case Action::EnterFolder:
+        if (m_services.enterFolder(m_argument.folder))
+            return true;
+        boxes.error(exitNotice("FileManager.dll not found. "),
+                    "Bunkwick was given \"" + m_argument.given.front() + "\", but could not open the folder \""
+                        + m_argument.folder + "\". Make sure you may open it. " + Expected);
+        return false;
+    case Action::Refuse:
+        break;
+    }
+    boxes.error(exitNotice("FileManager.dll not found. "), refusalDetail(m_argument));
+    return false;
+}

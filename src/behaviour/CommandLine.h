@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CommandLineServices.h"
+#include "GameArgument.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class MessageBoxes;
+
+// What the command line asks of the program before any window is made: the
+// game's folder to work in, or a text to print (--help, --version) instead
+// of starting.
+class CommandLine {
+public:
+    using Services = CommandLineServices;
+
+    explicit CommandLine(const std::vector<std::string>& arguments, Services services = {});
+
+    // For --help and --version the text to print, after which the program
+    // ends; nothing when the program is to start.
+    std::optional<std::string> printout() const;
+
+    // Makes the game's folder current, when one was given. When the command
+    // line names no game folder, or it cannot be entered, shows the error box
+    // of the missing library, saying what was given and what was expected,
+    // and answers false: the program then ends.
+    bool enterGameFolder(MessageBoxes& boxes) const;
+
+    // The status the program ends with after a refused command line.
+    static constexpr int RefusedStatus = 2;
+
+private:
+    rules::GameArgument m_argument;
+    Services m_services;
+};

@@ -1,0 +1,20 @@
+#include "PathOnDisk.h"
+
+#include "Utf16.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// A drive's own current folder ("C:") ends a folder's part as well.
+const std::string_view PathSeparators = "\\/:";
+
+rules::PathKind pathKind(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(path).c_str());
+    if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES)
+        return rules::PathKind::Missing;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? rules::PathKind::Folder : rules::PathKind::File;
+}
+
+} // namespace platform
