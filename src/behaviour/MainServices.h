@@ -3,6 +3,7 @@
 #include "DefaultProgram.h"
 #include "FileRead.h"
 #include "FileWrite.h"
+#include "GameCodePage.h"
 #include "WindowTitles.h"
 
 #include <functional>
@@ -19,4 +20,5 @@ struct MainServices {
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
+    std::function<platform::CodePage()> gameCodePage = platform::gameCodePage;
 };
