@@ -14,10 +14,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev 
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;
-# xclip: the Windows build's name box read back through the clipboard; desktop-file-utils: the
-# package's desktop entry validated.
+# xclip: the name box read back, and Cyrillic pasted, through the clipboard; desktop-file-utils:
+# the package's desktop entry validated; locales: the Russian locale the end-to-end runs make with
+# localedef.
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
-  xclip desktop-file-utils) ;;
+  xclip desktop-file-utils locales) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;

@@ -10,7 +10,6 @@
 #include "MessageBoxes.h"
 #include "NameField.h"
 #include "SaveFolderHint.h"
-#include "SystemCharacterSet.h"
 #include "Trimming.h"
 
 #include <algorithm>
@@ -26,9 +25,27 @@ std::string nameFieldBytes(const std::string& image)
     return image.substr(std::min(image.size(), rules::NameFieldIndex), rules::NameFieldWidth);
 }
 
-std::string refusalWarning(rules::NameRefusal refusal)
+// "code page 1251 (ANSI Cyrillic)", as the user may look it up.
+std::string describe(const platform::CodePage& codePage)
+{
+    const std::string name = codePage.name();
+    return "code page " + std::to_string(codePage.number()) + (name.empty() ? "" : " (" + name + ")");
+}
+
+std::string outsideCodePageWarning(const platform::CodePage& codePage)
+{
+    return "A folder name can hold only characters of " + describe(codePage)
+           + ", the character set through which the game reads it on this system. Type the name again without "
+             "the others.";
+}
+
+std::string refusalWarning(rules::NameRefusal refusal, const platform::CodePage& codePage)
 {
     switch (refusal) {
+    case rules::NameRefusal::TooManyBytes:
+        return "A folder name can take at most three bytes in " + describe(codePage)
+               + ", the character set through which the game reads it on this system, and some of its characters "
+                 "take more than one. Type a shorter name.";
     case rules::NameRefusal::DeviceName:
         return "CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows keeps these names "
                "for devices. Type another name.";
@@ -198,7 +215,7 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 {
     // The field is always read from the image this window holds.
     const std::string name = rules::readNameField(m_fileImage);
-    const std::string shown = platform::fromSystemCharacterSet(name);
+    const std::string shown = m_services.gameCodePage().decode(name);
     m_view.setNameText(shown);
     const std::optional<std::string> place = m_services.saveFolderPath(shown);
     const rules::PathKind kind = place ? m_services.pathKind(*place) : rules::PathKind::Missing;
@@ -208,19 +225,20 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
 
 void TfrmMain::edtFNChange()
 {
-    const std::optional<std::string> text = platform::toSystemCharacterSet(m_view.nameText());
-    if (!text) {
-        refuseEntry("A folder name can hold only characters of the Western European (Windows-1252) "
-                    "character set, which the game stores. Type the name again without the others.");
+    const platform::CodePage codePage = m_services.gameCodePage();
+    const std::string text = m_view.nameText();
+    const std::optional<std::string> bytes = codePage.encode(text);
+    if (!bytes) {
+        refuseEntry(outsideCodePageWarning(codePage));
         return;
     }
-    const rules::EntryCheck check = rules::checkEntry(*text, m_currentName);
+    const rules::EntryCheck check = rules::checkEntry(text, *bytes, m_currentName);
     // Every forbidden character is warned of on its own, also after the box
     // has been emptied for the first.
     for (std::size_t i = 0; i < check.forbiddenCount; ++i)
         refuseEntry(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)");
     if (check.refusal != rules::NameRefusal::None)
-        refuseEntry(refusalWarning(check.refusal));
+        refuseEntry(refusalWarning(check.refusal, codePage));
     m_view.setSaveEnabled(check.saveEnabled);
 }
 
@@ -233,14 +251,14 @@ void TfrmMain::refuseEntry(const std::string& warning)
 
 void TfrmMain::btnSaveClick()
 {
-    const std::string name =
-        rules::trimRight(platform::toSystemCharacterSet(m_view.nameText()).value_or(std::string()));
-    // Save is offered only for a name of one to three characters in an image
+    const platform::CodePage codePage = m_services.gameCodePage();
+    const std::string name = rules::trimRight(codePage.encode(m_view.nameText()).value_or(std::string()));
+    // Save is offered only for a name of one to three bytes in an image
     // that holds the whole field; anything else must never reach the disk.
     if (name.empty() || name.size() > rules::NameFieldWidth || !rules::holdsNameField(m_fileImage))
         return;
     if (const rules::NameRefusal refusal = rules::checkSave(name); refusal != rules::NameRefusal::None) {
-        refuseEntry(refusalWarning(refusal));
+        refuseEntry(refusalWarning(refusal, codePage));
         return;
     }
     m_fileImage = rules::patchNameField(std::move(m_fileImage), name);

@@ -4,6 +4,7 @@
 #include "DefaultProgram.h"
 #include "FileRead.h"
 #include "FileWrite.h"
+#include "GameCodePage.h"
 #include "PathOnDisk.h"
 #include "SaveFolder.h"
 #include "WindowTitles.h"
@@ -29,4 +30,5 @@ struct MainServices {
         return platform::saveFolderPath(platform::currentFolder(), name);
     };
     std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
+    std::function<platform::CodePage()> gameCodePage = platform::gameCodePage;
 };

@@ -3,6 +3,7 @@
 #include "Utf8.h"
 
 #include <array>
+#include <optional>
 
 namespace rules {
 namespace {
@@ -40,19 +41,6 @@ std::u32string decodeCp1252(std::string_view bytes)
     for (char byte : bytes)
         text.push_back(decodeByte(static_cast<unsigned char>(byte)));
     return text;
-}
-
-std::optional<std::string> encodeCp1252(std::u32string_view text)
-{
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (char32_t c : text) {
-        auto byte = encodeChar(c);
-        if (!byte)
-            return std::nullopt;
-        bytes.push_back(*byte);
-    }
-    return bytes;
 }
 
 std::string cp1252FromUtf8(std::string_view utf8)

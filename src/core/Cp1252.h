@@ -1,19 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rules {
 
-// The game stores names in Windows-1252, one byte a character. The five
-// bytes that code page leaves unassigned map to the control characters of
-// the same number, so every byte string decodes and encodes back unchanged.
+// Windows-1252, one byte a character, the character set of this build's own
+// version calls and window titles (a game's field has the code page of the
+// system, see GameCodePage.h). The five bytes that code page leaves
+// unassigned map to the control characters of the same number, so every
+// byte string decodes and encodes back unchanged.
 
 std::u32string decodeCp1252(std::string_view bytes);
-
-// The bytes for the text, or nothing when a character has no byte.
-std::optional<std::string> encodeCp1252(std::u32string_view text);
 
 // Text from UTF-8, as the platform hands a window title to a program that
 // reads it in Windows-1252: characters without a byte become '?'.

@@ -2,6 +2,7 @@
 
 #include "NameField.h"
 #include "Trimming.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,17 +24,20 @@ bool isDeviceName(std::string_view name)
 
 } // namespace
 
-EntryCheck checkEntry(std::string_view text, std::string_view currentName)
+EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string_view currentName)
 {
-    const std::string name = trimRight(text);
+    const std::string name = trimRight(bytes);
     if (trim(name).empty())
         return {};
-    const std::string_view checked = std::string_view(name).substr(0, NameFieldWidth);
-    const auto forbidden = static_cast<std::size_t>(std::count_if(checked.begin(), checked.end(), [](char c) {
-        return ForbiddenNameCharacters.find(c) != std::string_view::npos;
+    const std::u32string characters = decodeUtf8(trimRight(text));
+    const std::u32string_view checked = std::u32string_view(characters).substr(0, NameFieldWidth);
+    const auto forbidden = static_cast<std::size_t>(std::count_if(checked.begin(), checked.end(), [](char32_t c) {
+        return c < 0x80 && ForbiddenNameCharacters.find(static_cast<char>(c)) != std::string_view::npos;
     }));
     if (forbidden > 0)
         return {forbidden, NameRefusal::None, false};
+    if (name.size() > NameFieldWidth)
+        return {0, NameRefusal::TooManyBytes, false};
     if (isDeviceName(name))
         return {0, NameRefusal::DeviceName, false};
     return {0, NameRefusal::None, name != currentName};

@@ -18,23 +18,31 @@ enum class NameRefusal {
     DotName,
     // Windows drops a final dot, so the folder made would not be the one shown.
     TrailingDot,
+    // More bytes than the field holds: in a code page of more than one byte
+    // a character, three characters can need up to six or more.
+    TooManyBytes,
 };
 
 struct EntryCheck {
     // How many of the first three characters are forbidden; each is warned of.
     std::size_t forbiddenCount = 0;
-    // Looked at only when no character is forbidden: a device name, never a
-    // dot rule.
+    // Looked at only when no character is forbidden: too many bytes or a
+    // device name, never a dot rule.
     NameRefusal refusal = NameRefusal::None;
     bool saveEnabled = false;
 };
 
-// The rule applied to every change of the name box. Trailing blanks do not
-// count, leading ones are part of the name; a name made only of blanks, one
-// holding a forbidden character, a device name, or the name already stored
-// offers no Save. The dot rules wait for Save: a name typed one character
-// at a time passes through "A." on its way to "A.B".
-EntryCheck checkEntry(std::string_view text, std::string_view currentName);
+// The rule applied to every change of the name box, given its text as
+// UTF-8 and the bytes the same text takes in the game's code page.
+// Characters are looked at in the text, where a forbidden one is never part
+// of another, as it can be in the bytes of a double-byte code page (the
+// second byte of a Japanese character may be 0x5C, the backslash); length and
+// the stored name are bytes. Trailing blanks do not count, leading ones are
+// part of the name; a name made only of blanks, one holding a forbidden
+// character, one of more than three bytes, a device name, or the name
+// already stored offers no Save. The dot rules wait for Save: a name typed
+// one character at a time passes through "A." on its way to "A.B".
+EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string_view currentName);
 
 // The rule applied when Save is pressed, to a name the entry rule offered:
 // "." and "..", and a name ending in a dot, are refused (DotName,

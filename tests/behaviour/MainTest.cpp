@@ -28,8 +28,8 @@ const std::string DotNameWarning = "A folder name cannot be \".\" or \"..\": Win
 const std::string TrailingDotWarning = "A folder name cannot end with a dot: Windows leaves the dot out, so the game "
                                        "would use another folder than the one shown. Type another name.";
 const std::string CharacterSetWarning =
-    "A folder name can hold only characters of the Western European (Windows-1252) character set, "
-    "which the game stores. Type the name again without the others.";
+    "A folder name can hold only characters of code page 1252 (ANSI Latin 1), the character set through which the "
+    "game reads it on this system. Type the name again without the others.";
 const std::string UnchangedSentence = "The library on disk is unchanged.";
 
 class MainBehaviour : public testing::Test {
@@ -40,6 +40,8 @@ protected:
     FakeWriter writer;
     std::vector<std::string> opened;
     platform::DefaultProgramResult openAnswer{true, {}};
+    // The game's code page, whatever the machine running the test has.
+    unsigned codePage = 1252;
     MainServices services;
     FakeMainWindow view;
     std::unique_ptr<TfrmMain> form;
@@ -54,6 +56,7 @@ protected:
             opened.push_back(name);
             return openAnswer;
         };
+        services.gameCodePage = [this] { return platform::CodePage(codePage); };
     }
 
     // Makes the window's behaviour and runs what showing the window runs.
@@ -410,6 +413,76 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveRefusal,
                                          DotCase{"one_dot", ".", DotNameWarning},
                                          DotCase{"two_dots", "..", DotNameWarning}),
                          [](const testing::TestParamInfo<DotCase>& info) { return info.param.what; });
+
+// The game's code page
+
+TEST_F(MainBehaviour, ACyrillicNameIsSavedInTheCyrillicCodePageAndShownBack)
+{
+    codePage = 1251;
+    TfrmMain& w = startWithField("SH3");
+    view.type("\u043b\u043e\u0434");
+    EXPECT_TRUE(boxes.met.empty());
+    ASSERT_TRUE(view.saveEnabled);
+    view.pressSave();
+    EXPECT_TRUE(boxes.met.empty());
+    ASSERT_EQ(writer.writes.size(), 1u);
+    EXPECT_EQ(writer.writes[0].bytes.substr(rules::NameFieldIndex, 3), "\xEB\xEE\xE4");
+    EXPECT_EQ(w.CurrentName(), "\xEB\xEE\xE4");
+    EXPECT_EQ(view.name, "\u043b\u043e\u0434");
+    EXPECT_EQ(view.currentFolder, "Current save folder: My Documents\\\u043b\u043e\u0434");
+    EXPECT_FALSE(view.saveEnabled);
+}
+
+TEST_F(MainBehaviour, AFieldIsReadInTheGamesCodePage)
+{
+    codePage = 1251;
+    startWithField("\xEB\xEE\xE4");
+    EXPECT_TRUE(boxes.met.empty());
+    EXPECT_EQ(view.name, "\u043b\u043e\u0434");
+}
+
+TEST_F(MainBehaviour, ALetterOutsideTheCodePageIsRefusedNamingThePage)
+{
+    codePage = 1251;
+    startWithField("SH3");
+    view.type("\u00e4\u00df");
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].text, "A folder name can hold only characters of code page 1251 (ANSI Cyrillic), the "
+                                 "character set through which the game reads it on this system. Type the name "
+                                 "again without the others.");
+    EXPECT_EQ(view.name, "");
+    EXPECT_FALSE(view.saveEnabled);
+}
+
+TEST_F(MainBehaviour, ANameOfMoreThanThreeBytesIsRefusedWithItsOwnWarning)
+{
+    codePage = 932;
+    startWithField("SH3");
+    view.nameFocused = false;
+    view.type("\u3042\u3042");
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "A folder name can take at most three bytes in code page 932 (ANSI/OEM Japanese "
+                                 "Shift-JIS), the character set through which the game reads it on this system, "
+                                 "and some of its characters take more than one. Type a shorter name.");
+    EXPECT_EQ(view.name, "");
+    EXPECT_TRUE(view.nameFocused);
+    EXPECT_FALSE(view.saveEnabled);
+    EXPECT_TRUE(writer.writes.empty());
+}
+
+TEST_F(MainBehaviour, ADoubleByteCharacterAndASingleOneFillTheField)
+{
+    codePage = 932;
+    startWithField("SH3");
+    view.type("\u30bda");
+    EXPECT_TRUE(boxes.met.empty());
+    ASSERT_TRUE(view.saveEnabled);
+    view.pressSave();
+    ASSERT_EQ(writer.writes.size(), 1u);
+    EXPECT_EQ(writer.writes[0].bytes.substr(rules::NameFieldIndex, 3), "\x83\x5C" "a");
+    EXPECT_EQ(view.name, "\u30bda");
+}
 
 TEST_F(MainBehaviour, ANameEqualToTheStoredOneWithATrailingSpaceOffersNothing)
 {

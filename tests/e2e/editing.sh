@@ -9,6 +9,9 @@
 #                the same, the program started in another folder with the
 #                game's folder, named with spaces and letters outside ASCII,
 #                as its argument
+#   save-cyrillic  in the Russian locale, "лод" pasted over the stored name
+#                and saved is written as the bytes of Windows-1251, the code
+#                page the game reads under Wine in that locale
 #   about        Help > About shows the About window, whose frame asks for a
 #                caption without buttons or menu, and Return closes it again
 #   about-close  the window manager's close request closes the About window as
@@ -17,6 +20,7 @@
 # Either way the program then ends by Cancel with status 0.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/russian-locale.sh"
 
 case=$1 wm=$2 bunkwick=$3 make_demo_folder=$4
 patience=30
@@ -28,14 +32,20 @@ fi
 "$make_demo_folder" "$game"
 cp "$game/FileManager.dll" "$x11_dir/library-before"
 
+locale_env=()
+if [[ $case == save-cyrillic ]]; then
+  russian_locale "$x11_dir/locales"
+  locale_env=("${russian_env[@]}")
+fi
+
 x11_start "$wm"
 if [[ $case == save-from-elsewhere ]]; then
   # The library is looked for in the game's folder, never where the
   # program starts.
   "$make_demo_folder" "$x11_dir/elsewhere" ELS
-  x11_spawn bunkwick env -C "$x11_dir/elsewhere" "$bunkwick" "$game"
+  x11_spawn bunkwick env -C "$x11_dir/elsewhere" "${locale_env[@]}" "$bunkwick" "$game"
 else
-  x11_spawn bunkwick env -C "$game" "$bunkwick"
+  x11_spawn bunkwick env -C "$game" "${locale_env[@]}" "$bunkwick"
 fi
 program=$x11_last_pid
 
@@ -73,6 +83,20 @@ save | save-from-elsewhere)
     [[ $(dd if="$x11_dir/elsewhere/FileManager.dll" bs=1 skip=38520 count=3 status=none) == ELS ]] ||
       x11_fail "the library of the folder the program started in changed"
   fi
+  ;;
+save-cyrillic)
+  # Letters of another alphabet come through the clipboard, as for a
+  # player who pastes them.
+  printf '\320\273\320\276\320\264' >"$x11_dir/name"
+  x11_spawn clipboard xclip -quiet -selection clipboard -i "$x11_dir/name"
+  clipboard_ready() { [[ $(xclip -o -selection clipboard 2>/dev/null) == $(cat "$x11_dir/name") ]]; }
+  x11_wait_until $patience "the name on the clipboard" clipboard_ready
+  xdotool key --delay 50 ctrl+v
+  xdotool key --delay 50 Tab space
+  x11_wait_until $patience "the library to change on disk" library_changed
+  # л, о and д are 0xEB, 0xEE and 0xE4 in Windows-1251: 0353, 0356 and 0344.
+  expected=$'38521 123 353\n38522 110 356\n38523 63 344'
+  [[ $(changed_bytes) == "$expected" ]] || x11_fail "unexpected bytes changed: $(changed_bytes)"
   ;;
 about | about-close)
   xdotool key --delay 50 alt+h a

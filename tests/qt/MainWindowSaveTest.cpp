@@ -38,6 +38,8 @@ protected:
         folder.write("FileManager.dll", makeLibraryImage("SH3"));
         MainServices services;
         services.windowTitles = [] { return std::vector<std::string>{}; };
+        // The Western code page, whatever the locale the tests run in.
+        services.gameCodePage = [] { return platform::CodePage(1252); };
         window = std::make_unique<QtMainWindow>(services, boxes);
         window->show();
         QApplication::processEvents();
@@ -125,6 +127,8 @@ protected:
         folder.write("FileManager.dll", makeLibraryImage("SH3"));
         MainServices services;
         services.windowTitles = [] { return std::vector<std::string>{}; };
+        // The Western code page, whatever the locale the tests run in.
+        services.gameCodePage = [] { return platform::CodePage(1252); };
         window = std::make_unique<QtMainWindow>(services, boxes);
         window->show();
         QApplication::processEvents();

@@ -30,7 +30,12 @@ protected:
     MainServices services;
     std::unique_ptr<QtMainWindow> window;
 
-    MainWindowStartUp() { services.windowTitles = [] { return std::vector<std::string>{"Desktop", "Terminal"}; }; }
+    MainWindowStartUp()
+    {
+        services.windowTitles = [] { return std::vector<std::string>{"Desktop", "Terminal"}; };
+        // The Western code page, whatever the locale the tests run in.
+        services.gameCodePage = [] { return platform::CodePage(1252); };
+    }
 
     // Shows the window as the program does and lets its activation run.
     QtMainWindow& start()

@@ -11,6 +11,8 @@ namespace {
 struct EntryCase {
     const char* what;
     std::string_view text;
+    // The text's bytes in the game's code page, where they differ from it.
+    std::string_view bytes;
     std::size_t forbidden;
     NameRefusal refusal;
     bool saveEnabled;
@@ -22,7 +24,8 @@ class EntryRule : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryRule, DecidesWhatANameOffers)
 {
-    const rules::EntryCheck check = rules::checkEntry(GetParam().text, "SH3");
+    const std::string_view bytes = GetParam().bytes.empty() ? GetParam().text : GetParam().bytes;
+    const rules::EntryCheck check = rules::checkEntry(GetParam().text, bytes, "SH3");
     EXPECT_EQ(check.forbiddenCount, GetParam().forbidden);
     EXPECT_EQ(check.refusal, GetParam().refusal);
     EXPECT_EQ(check.saveEnabled, GetParam().saveEnabled);
@@ -31,27 +34,40 @@ TEST_P(EntryRule, DecidesWhatANameOffers)
 INSTANTIATE_TEST_SUITE_P(
     Names, EntryRule,
     testing::Values(
-        EntryCase{"new_name", "ABC", 0, NameRefusal::None, true},
-        EntryCase{"stored_name", "SH3", 0, NameRefusal::None, false},
-        EntryCase{"stored_name_with_trailing_blanks", "SH3\0"sv, 0, NameRefusal::None, false},
-        EntryCase{"only_blanks", " \0\t"sv, 0, NameRefusal::None, false},
-        EntryCase{"double_quote", "a\"", 1, NameRefusal::None, false},
-        EntryCase{"each_forbidden_character_counts", "\"|<", 3, NameRefusal::None, false},
-        EntryCase{"forbidden_character_before_a_device_name_check", "NU\"", 1, NameRefusal::None, false},
-        EntryCase{"device_con", "CON", 0, NameRefusal::DeviceName, false},
-        EntryCase{"device_prn_lower_case", "prn", 0, NameRefusal::DeviceName, false},
-        EntryCase{"device_aux_mixed_case", "aUx", 0, NameRefusal::DeviceName, false},
-        EntryCase{"device_nul_with_a_trailing_blank", "NUL "sv, 0, NameRefusal::DeviceName, false},
-        EntryCase{"device_name_after_a_leading_space_is_ordinary", " NU", 0, NameRefusal::None, true},
-        EntryCase{"part_of_a_device_name_is_ordinary", "CO", 0, NameRefusal::None, true},
-        EntryCase{"other_three_letters", "COM", 0, NameRefusal::None, true},
-        EntryCase{"accented_letter_does_not_fold_to_a_device_name", "NU\xcc", 0, NameRefusal::None, true},
+        EntryCase{"new_name", "ABC", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"stored_name", "SH3", ""sv, 0, NameRefusal::None, false},
+        EntryCase{"stored_name_with_trailing_blanks", "SH3\0"sv, ""sv, 0, NameRefusal::None, false},
+        EntryCase{"only_blanks", " \0\t"sv, ""sv, 0, NameRefusal::None, false},
+        EntryCase{"double_quote", "a\"", ""sv, 1, NameRefusal::None, false},
+        EntryCase{"each_forbidden_character_counts", "\"|<", ""sv, 3, NameRefusal::None, false},
+        EntryCase{"forbidden_character_before_a_device_name_check", "NU\"", ""sv, 1, NameRefusal::None, false},
+        EntryCase{"device_con", "CON", ""sv, 0, NameRefusal::DeviceName, false},
+        EntryCase{"device_prn_lower_case", "prn", ""sv, 0, NameRefusal::DeviceName, false},
+        EntryCase{"device_aux_mixed_case", "aUx", ""sv, 0, NameRefusal::DeviceName, false},
+        EntryCase{"device_nul_with_a_trailing_blank", "NUL "sv, ""sv, 0, NameRefusal::DeviceName, false},
+        EntryCase{"device_name_after_a_leading_space_is_ordinary", " NU", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"part_of_a_device_name_is_ordinary", "CO", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"other_three_letters", "COM", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"accented_letter_does_not_fold_to_a_device_name", "NU\u00cc", "NU\xcc", 0, NameRefusal::None, true},
         // The dot rules wait for Save, so that "A." can become "A.B".
-        EntryCase{"dot_name_waits_for_save", "..", 0, NameRefusal::None, true},
-        EntryCase{"trailing_dot_waits_for_save", "AB.", 0, NameRefusal::None, true},
-        EntryCase{"dot_inside", "A.B", 0, NameRefusal::None, true},
-        EntryCase{"leading_dot", ".AB", 0, NameRefusal::None, true},
-        EntryCase{"two_leading_dots", "..A", 0, NameRefusal::None, true}),
+        EntryCase{"dot_name_waits_for_save", "..", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"trailing_dot_waits_for_save", "AB.", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"dot_inside", "A.B", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"leading_dot", ".AB", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"two_leading_dots", "..A", ""sv, 0, NameRefusal::None, true},
+        // Double-byte code pages: bytes count for the field, characters for
+        // the forbidden ones.
+        EntryCase{"two_characters_in_three_bytes", "\u3042a", "\x82\xA0" "a", 0, NameRefusal::None, true},
+        EntryCase{"two_characters_in_four_bytes", "\u3042\u3042", "\x82\xA0\x82\xA0", 0, NameRefusal::TooManyBytes,
+                  false},
+        EntryCase{"backslash_byte_inside_a_character_is_no_backslash", "\u30bd", "\x83\x5C", 0, NameRefusal::None,
+                  true},
+        EntryCase{"forbidden_characters_counted_by_character", "\u3042**", "\x82\xA0**", 2, NameRefusal::None,
+                  false},
+        EntryCase{"forbidden_character_warned_of_before_the_length", "\u3042\u3042*", "\x82\xA0\x82\xA0*", 1,
+                  NameRefusal::None, false},
+        EntryCase{"trailing_blank_not_counted_in_the_bytes", "\u3042a ", "\x82\xA0" "a ", 0, NameRefusal::None,
+                  true}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.what; });
 
 struct SaveCase {

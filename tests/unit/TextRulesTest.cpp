@@ -62,14 +62,8 @@ TEST(Cp1252, EveryByteDecodesAndEncodesBackUnchanged)
     EXPECT_EQ(text[0xE9], U'é');
     EXPECT_EQ(text[0x80], U'€');
     EXPECT_EQ(text[0x9F], U'Ÿ');
-    EXPECT_EQ(rules::encodeCp1252(text), all);
-}
-
-TEST(Cp1252, CharactersWithoutAByteAreRefused)
-{
-    EXPECT_EQ(rules::encodeCp1252(U"a\u4e00"), std::nullopt);
-    EXPECT_EQ(rules::encodeCp1252(U"\u0100"), std::nullopt);
-    EXPECT_EQ(rules::encodeCp1252(U"\u20ac\u00e9"), "\x80\xe9");
+    // Every character of the page lies in the basic plane, one UTF-16 unit.
+    EXPECT_EQ(rules::cp1252FromUtf16(std::u16string(text.begin(), text.end())), all);
 }
 
 TEST(Cp1252, TitlesFromUtf8KeepWhatTheCodePageHasAndMarkTheRest)

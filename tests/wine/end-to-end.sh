@@ -12,6 +12,9 @@
 #                    the same, the program started in another folder with the
 #                    game's folder, named with spaces and letters outside
 #                    ASCII, as its argument in Windows' form (Z:\...)
+#   save-cyrillic    in the Russian locale, which gives Wine the code page
+#                    1251, "лод" pasted and saved: the field holds its
+#                    Windows-1251 bytes
 #   held             the library held by another Wine program: Save shows the
 #                    Error box and nothing changes
 #   readme           Readme hands the file to the desktop's opener
@@ -23,6 +26,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 case=$1 state=$2 bunkwick=$3 titled_windows=$4 file_holder=$5 make_demo_folder=$6
 source "$here/wine-environment.sh" "$state"
 source "$here/../e2e/x11-session.sh"
+source "$here/../e2e/russian-locale.sh"
 [[ -n ${DISPLAY:-} ]] || x11_fail "the Wine session has no display"
 # Wine's start on a busy machine, and the program's.
 patience=60
@@ -73,13 +77,19 @@ OPENER
 chmod +x "$x11_dir/bin/xdg-open"
 export PATH=$x11_dir/bin:$PATH
 
+locale_env=()
+if [[ $case == save-cyrillic ]]; then
+  russian_locale "$x11_dir/locales"
+  locale_env=("${russian_env[@]}")
+fi
+
 if [[ $case == save-from-elsewhere ]]; then
   # The library is looked for in the game's folder, never where the
   # program starts.
   "$make_demo_folder" "$x11_dir/elsewhere" ELS
-  x11_spawn bunkwick env -C "$x11_dir/elsewhere" wine "$bunkwick" "$(windows_path "$game")"
+  x11_spawn bunkwick env -C "$x11_dir/elsewhere" "${locale_env[@]}" wine "$bunkwick" "$(windows_path "$game")"
 else
-  x11_spawn bunkwick env -C "$game" wine "$bunkwick"
+  x11_spawn bunkwick env -C "$game" "${locale_env[@]}" wine "$bunkwick"
 fi
 program=$x11_last_pid
 
@@ -165,6 +175,21 @@ save | save-from-elsewhere | held)
         x11_fail "the library of the folder the program started in changed"
     fi
   fi
+  ;;
+save-cyrillic)
+  # xdotool cannot type Cyrillic into a Wine window; a player's paste can.
+  printf '\320\273\320\276\320\264' >"$x11_dir/name"
+  x11_spawn clipboard xclip -quiet -selection clipboard -i "$x11_dir/name"
+  clipboard_ready() { [[ $(xclip -o -selection clipboard 2>/dev/null) == $(cat "$x11_dir/name") ]]; }
+  x11_wait_until $patience "the name on the clipboard" clipboard_ready
+  xdotool key --delay 100 ctrl+v Tab space
+  field_is_cyrillic() { [[ $(od -An -tx1 -j38520 -N3 "$game/FileManager.dll" | tr -d ' ') == ebeee4 ]]; }
+  x11_wait_until $patience "the field to hold eb ee e4" field_is_cyrillic
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  differences=$({ cmp -l "$x11_dir/game-before/FileManager.dll" "$game/FileManager.dll" || true; } |
+    awk '{print $1}' | tr '\n' ' ')
+  [[ $differences == "38521 38522 38523 " ]] || x11_fail "bytes changed at: $differences"
   ;;
 readme)
   # Tab passes over Save, which is disabled, to Readme.

@@ -5,11 +5,6 @@
 
 namespace platform {
 
-std::optional<std::string> toSystemCharacterSet(std::string_view utf8)
-{
-    return rules::encodeCp1252(rules::decodeUtf8(utf8));
-}
-
 std::string fromSystemCharacterSet(std::string_view bytes)
 {
     return rules::encodeUtf8(rules::decodeCp1252(bytes));
