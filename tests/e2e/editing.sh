@@ -80,7 +80,8 @@ about | about-close)
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS 2>&1) || true
     printf '%s\n' "$hints" >"$x11_dir/about-hints.log"
     read -r flags functions decorations _ < <(sed 's/^[^=]*= *//; s/,/ /g' <<<"$hints")
-    [[ $flags =~ ^[0-9]+$ && $functions =~ ^[0-9]+$ && $decorations =~ ^[0-9]+$ ]] || return 1
+    local number="^(0x[0-9a-fA-F]+|[0-9]+)$"
+    [[ $flags =~ $number && $functions =~ $number && $decorations =~ $number ]] || return 1
     (((flags & 1) && !(functions & (1 | 8 | 16 | 32)))) &&
       (((flags & 2) == 0 || !(decorations & (1 | 16 | 32 | 64))))
   }
