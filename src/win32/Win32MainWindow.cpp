@@ -202,7 +202,7 @@ void Win32MainWindow::setNameText(const std::string& text)
 
 void Win32MainWindow::setNameEnabled(bool enabled)
 {
-    ::EnableWindow(::GetDlgItem(m_window, edtFN), enabled);
+    enableControl(::GetDlgItem(m_window, edtFN), enabled);
 }
 
 void Win32MainWindow::focusName()
@@ -222,7 +222,19 @@ void Win32MainWindow::giveFocus(HWND control)
 
 void Win32MainWindow::setSaveEnabled(bool enabled)
 {
-    ::EnableWindow(::GetDlgItem(m_window, btnSave), enabled);
+    enableControl(::GetDlgItem(m_window, btnSave), enabled);
+}
+
+void Win32MainWindow::enableControl(HWND control, bool enabled)
+{
+    // A disabled control loses the keyboard, and with no control holding it
+    // Tab and typing would do nothing: as a dialog does, the next control in
+    // tab order takes it first.
+    if (!enabled && ::GetFocus() == control) {
+        m_focus = ::GetNextDlgTabItem(m_window, control, FALSE);
+        giveFocus(m_focus);
+    }
+    ::EnableWindow(control, enabled);
 }
 
 void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, const std::string& hint)

@@ -74,6 +74,7 @@ private:
     void run(const std::function<void()>& handler) const;
     void setHint(const std::string& hint);
     void giveFocus(HWND control);
+    void enableControl(HWND control, bool enabled);
 
     HWND m_window = nullptr;
     ControlLayout m_layout;

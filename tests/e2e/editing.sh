@@ -57,6 +57,9 @@ if [[ $wm == none ]]; then
   timeout $patience xdotool windowfocus --sync "$main"
 fi
 x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
+# Activation has shown the stored name once it can be copied: keys typed from
+# now on meet it rather than being overwritten by it.
+x11_wait_until $patience "stored name SH3 on the clipboard" x11_copies SH3
 
 # The bytes of the library that differ from the copy made before, as
 # "offset old new" lines with 1-based offsets and octal values.
@@ -73,10 +76,14 @@ save | save-from-elsewhere)
   # replaces it; then Tab to Save.
   xdotool type --delay 50 "Q"
   xdotool key --delay 50 Tab space
-  x11_wait_until $patience "the library to change on disk" library_changed
   # Q is 0121 in octal; S, H and 3 were 0123, 0110 and 063.
   expected=$'38521 123 121\n38522 110 0\n38523 63 0'
-  [[ $(changed_bytes) == "$expected" ]] || x11_fail "unexpected bytes changed: $(changed_bytes)"
+  # What was last seen is shown if the wait fails.
+  library_holds_the_name() {
+    changed_bytes >"$x11_dir/changed-bytes.log"
+    [[ $(<"$x11_dir/changed-bytes.log") == "$expected" ]]
+  }
+  x11_wait_until $patience "change of exactly the field's three bytes on disk" library_holds_the_name
   [[ $(stat -c %s "$game/FileManager.dll") == $(stat -c %s "$x11_dir/library-before") ]] ||
     x11_fail "the library changed its length"
   if [[ $case == save-from-elsewhere ]]; then
@@ -109,12 +116,18 @@ about | about-close)
   # decorations given (flag 2) must hold neither "all" (1), the menu (16),
   # minimize (32) nor maximize (64). Window managers that draw a close button
   # all the same get the about-close case.
-  hints=$(xprop -id "$about" _MOTIF_WM_HINTS)
-  read -r flags functions decorations _ < <(sed 's/^[^=]*= *//; s/,/ /g' <<<"$hints")
-  (((flags & 1) && !(functions & (1 | 8 | 16 | 32)))) ||
-    x11_fail "the About window's frame asks for buttons: $hints"
-  (((flags & 2) == 0 || !(decorations & (1 | 16 | 32 | 64)))) ||
-    x11_fail "the About window's frame asks for a menu or buttons: $hints"
+  # What was last seen is shown if the wait fails.
+  frame_asks_for_no_buttons() {
+    local hints flags functions decorations
+    hints=$(xprop -id "$about" _MOTIF_WM_HINTS 2>&1) || true
+    printf '%s\n' "$hints" >"$x11_dir/about-hints.log"
+    read -r flags functions decorations _ < <(sed 's/^[^=]*= *//; s/,/ /g' <<<"$hints")
+    local number="^(0x[0-9a-fA-F]+|[0-9]+)$"
+    [[ $flags =~ $number && $functions =~ $number && $decorations =~ $number ]] || return 1
+    (((flags & 1) && !(functions & (1 | 8 | 16 | 32)))) &&
+      (((flags & 2) == 0 || !(decorations & (1 | 16 | 32 | 64))))
+  }
+  x11_wait_until $patience "About window's frame without a menu or buttons" frame_asks_for_no_buttons
   if [[ $case == about ]]; then
     xdotool key Return
   else

@@ -147,3 +147,22 @@ x11_has_focus() {
 x11_ended() {
   ! x11_alive "$1"
 }
+
+# x11_copies TEXT: presses ctrl+c and answers whether the clipboard then
+# holds TEXT. Pressed anew on each try, so that a press that came before the
+# window had its text does not decide.
+x11_copies() {
+  xdotool key ctrl+c
+  [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]
+}
+
+# x11_has_icon_pixel WINDOW ARGB: whether the icon that WINDOW hands the
+# window manager (_NET_WM_ICON) holds a pixel of colour ARGB (0xAARRGGBB).
+# The property is read whole before it is searched: a search that stops at
+# the first match would cut off the reader, and the pipe would then fail.
+x11_has_icon_pixel() {
+  local values
+  values=$(xprop -id "$1" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON 2>/dev/null) || return 1
+  values=$(tr -s ', ' '\n\n' <<<"$values")
+  grep -qix "$2" <<<"$values"
+}

@@ -91,6 +91,20 @@ TEST_F(MainWindowBehaviourTest, ANewNameEnablesSaveAndSaveWritesItAndShowsIt)
     EXPECT_TRUE(boxes.met.empty());
 }
 
+// Save pressed from the keyboard disables itself while it has the focus; the
+// keyboard must not be left with no control.
+TEST_F(MainWindowBehaviourTest, SaveThatDisablesItselfHandsTheKeyboardToReadme)
+{
+    typeName(L"NEW");
+    const HWND save = control(Win32MainWindow::btnSave);
+    ::SetFocus(save);
+    ASSERT_EQ(::GetFocus(), save);
+    click(Win32MainWindow::btnSave);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_FALSE(::IsWindowEnabled(save));
+    EXPECT_EQ(::GetFocus(), control(Win32MainWindow::btnReadme));
+}
+
 TEST_F(MainWindowBehaviourTest, AForbiddenCharacterWarnsAndEmptiesTheBox)
 {
     typeName(L"A*");

@@ -34,7 +34,10 @@ if grep -n '!\[' "$readme" >"$work/pictures"; then
 fi
 
 unzip -q "${zips[0]}" bunkwick.exe -d "$work/unpacked"
-if "$objdump" -h "$work/unpacked/bunkwick.exe" | grep -q '\.debug_'; then
+# Read whole first: a search that stops at the first match would break the
+# pipe, and the pipe's failure would read as "no debugging sections".
+sections=$("$objdump" -h "$work/unpacked/bunkwick.exe")
+if grep -q '\.debug_' <<<"$sections"; then
   echo "the program in the zip keeps its debugging sections" >&2
   exit 1
 fi

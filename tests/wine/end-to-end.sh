@@ -15,10 +15,14 @@
 #   save-cyrillic    in the Russian locale, which gives Wine the code page
 #                    1251, "лод" pasted and saved: the field holds its
 #                    Windows-1251 bytes
+#   save-keys        after Save by the keyboard the keyboard goes on: Save,
+#                    which disables itself, hands it to Readme, and Space
+#                    there opens the readme
 #   held             the library held by another Wine program: Save shows the
 #                    Error box and nothing changes
 #   readme           Readme hands the file to the desktop's opener
-#   about            Help > About opens the About window and Return closes it
+#   about            Help > About opens the About window and Return closes it,
+#                    twice
 #
 # Every wait has a deadline; everything started here ends with the script.
 set -euo pipefail
@@ -113,11 +117,22 @@ one_box() {
   x11_wait_until $patience "close of the $1 box" bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null"
 }
 
+# The program ends with status 0, and no box titled TITLE came up meanwhile:
+# a modal one would keep it from ending.
+ends_without_box() {
+  ended_without_box() {
+    if x11_window_exists "$1"; then x11_fail "a $1 box came up"; fi
+    x11_ended "$program"
+  }
+  x11_wait_until $patience "end of the program" ended_without_box "$1"
+  ends_with_status_0
+}
+
 case $case in
 game-running | library-missing)
+  # A second box that waited for the user would keep the program from ending.
   one_box Error
   ends_with_status_0
-  if x11_window_exists Error; then x11_fail "a second Error box"; fi
   unchanged
   exit 0
   ;;
@@ -126,23 +141,24 @@ esac
 x11_only_window $patience Bunkwick
 main=$window
 x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
-if x11_window_exists Error; then x11_fail "an Error box came up"; fi
 # The program's own icon, which Wine hands to the X server as the window's:
 # its folder's amber (0xfff5b942, opaque), which Wine's default icon lacks.
-# Wine may hand it on after the window has been mapped.
-shows_the_program_s_icon() {
-  xprop -id "$main" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942
-}
-x11_wait_until $patience "program's icon on the main window" shows_the_program_s_icon
+x11_wait_until $patience "program's icon on the main window" x11_has_icon_pixel "$main" 0xfff5b942
 
-# The name box has the keyboard with its text selected.
+# The name box has the keyboard with the stored name selected: copied, it
+# reaches the desktop's clipboard. Once it does, activation has run, so any
+# box it raised would be up, and keys typed from now on meet the name.
+no_error_box_and_copies_the_name() {
+  if x11_window_exists Error; then x11_fail "an Error box came up"; fi
+  x11_copies U7x
+}
+x11_wait_until $patience "stored name U7x on the clipboard" no_error_box_and_copies_the_name
+
+# The three bytes of the field read NAME.
+field_reads() { [[ $(dd if="$game/FileManager.dll" bs=1 skip=38520 count=3 status=none) == "$1" ]]; }
+
 case $case in
 main-window)
-  # The name box shows the stored name, selected: copied, it reaches the
-  # desktop's clipboard.
-  xdotool key ctrl+c
-  clipboard_holds_the_name() { [[ $(xclip -o -selection clipboard 2>/dev/null) == U7x ]]; }
-  x11_wait_until $patience "stored name U7x on the clipboard" clipboard_holds_the_name
   # Save is disabled: two tabs from the name box reach Cancel.
   xdotool key --delay 100 Tab Tab space
   ends_with_status_0
@@ -162,6 +178,7 @@ save | save-from-elsewhere | held)
     ends_with_status_0
     unchanged
   else
+    x11_wait_until $patience "the field to read NEW" field_reads NEW
     xdotool key --delay 100 alt+f x
     ends_with_status_0
     # Exactly the three bytes of the field, at offsets 38520 to 38522 (cmp
@@ -169,7 +186,7 @@ save | save-from-elsewhere | held)
     differences=$({ cmp -l "$x11_dir/game-before/FileManager.dll" "$game/FileManager.dll" || true; } |
       awk '{print $1}' | tr '\n' ' ')
     [[ $differences == "38521 38522 38523 " ]] || x11_fail "bytes changed at: $differences"
-    [[ $(dd if="$game/FileManager.dll" bs=1 skip=38520 count=3 status=none) == NEW ]] || x11_fail "the field does not read NEW"
+    field_reads NEW || x11_fail "the field does not read NEW"
     if [[ $case == save-from-elsewhere ]]; then
       [[ $(dd if="$x11_dir/elsewhere/FileManager.dll" bs=1 skip=38520 count=3 status=none) == ELS ]] ||
         x11_fail "the library of the folder the program started in changed"
@@ -191,23 +208,37 @@ save-cyrillic)
     awk '{print $1}' | tr '\n' ' ')
   [[ $differences == "38521 38522 38523 " ]] || x11_fail "bytes changed at: $differences"
   ;;
+save-keys)
+  xdotool type --delay 100 "NEW"
+  xdotool key --delay 100 Tab space
+  x11_wait_until $patience "the field to read NEW" field_reads NEW
+  # Save has disabled itself; the keyboard is on Readme now, with no mouse.
+  xdotool key space
+  x11_wait_until $patience "call of the opener" test -s "$x11_dir/opened"
+  grep -q 'ReadMe\.htm' "$x11_dir/opened" || x11_fail "the opener was given: $(cat "$x11_dir/opened")"
+  xdotool key --delay 100 alt+f x
+  ends_without_box Warning
+  ;;
 readme)
   # Tab passes over Save, which is disabled, to Readme.
   xdotool key --delay 100 Tab space
   x11_wait_until $patience "call of the opener" test -s "$x11_dir/opened"
   grep -q 'ReadMe\.htm' "$x11_dir/opened" || x11_fail "the opener was given: $(cat "$x11_dir/opened")"
-  if x11_window_exists Warning; then x11_fail "a Warning box came up"; fi
   xdotool key --delay 100 alt+f x
-  ends_with_status_0
+  ends_without_box Warning
   unchanged
   ;;
 about)
-  xdotool key --delay 100 alt+h a
-  x11_only_window $patience "About Bunkwick"
-  x11_wait_until $patience "keyboard focus on the About window" x11_has_focus "$window"
-  xdotool key Return
-  x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
-  x11_alive "$program" || x11_fail "the program ended with the About window"
+  # Twice: the window comes again as often as asked, and the program goes on
+  # after each close.
+  for round in 1 2; do
+    xdotool key --delay 100 alt+h a
+    x11_only_window $patience "About Bunkwick"
+    x11_wait_until $patience "keyboard focus on the About window ($round)" x11_has_focus "$window"
+    xdotool key Return
+    x11_wait_until $patience "close of the About window ($round)" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
+    x11_wait_until $patience "keyboard focus back on the main window ($round)" x11_has_focus "$main"
+  done
   xdotool key --delay 100 alt+f x
   ends_with_status_0
   unchanged
