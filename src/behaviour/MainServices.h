@@ -18,5 +18,11 @@ struct MainServices {
     using WriteFile =
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
-    std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
+    std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
+        platform::openWithDefaultProgram;
+    // Runs a call on the window's thread once the window is free, for what
+    // comes back on other threads; safe to call from any thread. The front
+    // end that draws the window gives it; a front end whose openDocument
+    // never answers late needs none.
+    std::function<void(std::function<void()>)> runOnWindowThread;
 };
