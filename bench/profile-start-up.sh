@@ -49,7 +49,6 @@ profile bunkwick Bunkwick "$build/src/qt/bunkwick" \
   "2|QFontDatabasePrivate::ensureFontDatabase" \
   "2|QFontDatabase::addApplicationFont" \
   "1|windowIcon" \
-  "2|decodePngPicture" \
   "1|QtMainWindow::QtMainWindow" \
   "2|QMainWindow::menuBar" \
   "1|QtAboutWindow::QtAboutWindow" \

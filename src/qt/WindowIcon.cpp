@@ -1,7 +1,6 @@
 #include "WindowIcon.h"
 
 #include "AppIcon.h"
-#include "PngPicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -10,9 +9,11 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (const AppIconPicture& picture : appIconPictures()) {
-        const QImage image = decodePngPicture(picture.png);
-        if (image.isNull())
-            qFatal("the %d pixel icon picture carried in the program is no PNG", picture.size);
+        // The pixels come ready to draw: neither Qt's picture reader, which
+        // would first look through every image format plugin installed, nor
+        // a decoder runs at start-up.
+        const QImage image(picture.rgba.data(), picture.size, picture.size, 4 * picture.size,
+                           QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
