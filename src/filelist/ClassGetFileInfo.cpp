@@ -70,8 +70,12 @@ void TGetFileInfo::scanInto(const std::string& folder, std::vector<FileRecord>& 
     const std::string here = platform::currentFolder();
     for (const std::string& pattern : rules::filterPatterns(m_filter)) {
         foundIn.push_back({list.size(), here, rules::splitPattern(pattern).folder});
-        for (FileRecord& entry : rules::findFiles(pattern, normalFilesOnly, m_walk))
-            list.push_back(std::move(entry));
+        std::vector<FileRecord> found = rules::findFiles(pattern, normalFilesOnly, m_walk);
+        // One pattern, as the program uses, hands its list over whole.
+        if (list.empty())
+            list = std::move(found);
+        else
+            list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
 }
 
