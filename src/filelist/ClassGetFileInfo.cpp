@@ -4,13 +4,21 @@
 #include "FileFilter.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
 namespace {
 
 // The set of kinds asked for is {normal}, which contributes no bit.
 constexpr std::uint32_t normalFilesOnly = 0;
+
+// The folder a pattern named, seen from the folder that was current when it
+// was searched; one that starts at a root or a drive stands alone.
+std::string folderFrom(const std::string& current, const std::string& searched)
+{
+    const bool standsAlone =
+        searched.front() == '/' || searched.front() == '\\' || (searched.size() > 1 && searched[1] == ':');
+    return standsAlone ? searched : current + '/' + searched;
+}
 
 } // namespace
 
@@ -89,7 +97,7 @@ void TGetFileInfo::fillDetails(std::vector<FileRecord>& list, const std::vector<
             if (list[i].detailed)
                 continue;
             if (folder.empty())
-                folder = (std::filesystem::path(from.current) / from.searched).string();
+                folder = folderFrom(from.current, from.searched);
             m_details(folder, list[i]);
         }
     }
