@@ -105,10 +105,13 @@ x11_only_window $patience Bunkwick
 main=$window
 x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
 if x11_window_exists Error; then x11_fail "an Error box came up"; fi
-# The program's own icon, which Wine hands to the X server as the window's:
-# its folder's amber (0xfff5b942, opaque), which Wine's default icon lacks.
-xprop -id "$main" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942 \
-  || x11_fail "the main window does not show the program's icon"
+# The program's own icon, which Wine hands to the X server as the window's,
+# at its own pace: its folder's amber (0xfff5b942, opaque), which Wine's
+# default icon lacks.
+shows_program_icon() {
+  xprop -id "$1" -f _NET_WM_ICON 32x ' = $0+\n' _NET_WM_ICON | tr -s ', ' '\n\n' | grep -qix 0xfff5b942
+}
+x11_wait_until $patience "the program's icon on the main window" shows_program_icon "$main"
 
 # The name box has the keyboard with its text selected.
 case $case in
