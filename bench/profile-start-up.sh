@@ -45,16 +45,15 @@ profile bunkwick Bunkwick "$build/src/qt/bunkwick" \
   "0|_dl_start" \
   "0|main" \
   "1|QApplication::QApplication" \
+  "1|classicFont" \
+  "2|QFontDatabasePrivate::ensureFontDatabase" \
+  "2|QFontDatabase::addApplicationFont" \
+  "1|windowIcon" \
   "1|QtMainWindow::QtMainWindow" \
-  "2|classicFont" \
-  "3|QFontDatabasePrivate::ensureFontDatabase" \
-  "3|QFontDatabase::addApplicationFont" \
   "2|QMainWindow::menuBar" \
   "1|QtAboutWindow::QtAboutWindow" \
   "2|TfrmAbout::FormCreate" \
   "3|TVersionInfo::TVersionInfo" \
-  "2|decodeJpegPicture" \
-  "2|QPixmap::fromImage" \
   "1|QWidget::show" \
   "1|QApplication::exec" \
   "2|TfrmMain::FormActivate" \

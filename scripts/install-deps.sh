@@ -9,7 +9,7 @@ set -euo pipefail
 
 # xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
 # learns the file's type with `file`, which the package check needs as well.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libicu-dev fonts-wine fonts-dejavu-core
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libpng-dev libicu-dev fonts-wine fonts-dejavu-core
   xdg-utils file)
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;

@@ -276,11 +276,25 @@ void TfrmMain::btnReadmeClick()
         m_boxes.warning(ReadmeName + " not found.");
         return;
     }
-    const platform::DefaultProgramResult opened = m_services.openDocument(ReadmeName);
+    // The desktop may refuse only after this handler has returned; the
+    // warning then waits its turn on the window's thread.
+    const auto lateRefusal = [run = m_services.runOnWindowThread,
+                              self = std::weak_ptr<TfrmMain*>(m_self)](const platform::DefaultProgramResult& refusal) {
+        run([self, detail = refusal.detail] {
+            if (const std::shared_ptr<TfrmMain*> form = self.lock())
+                (*form)->readmeNotOpened(detail);
+        });
+    };
+    const platform::DefaultProgramResult opened = m_services.openDocument(ReadmeName, lateRefusal);
     if (!opened.opened)
-        m_boxes.show(MessageBoxes::Kind::Warning, ReadmeName + " could not be opened.",
-                     opened.detail + "\n\nMake sure a program that opens .htm files, such as a web browser, is "
-                                     "installed, then press Readme again.");
+        readmeNotOpened(opened.detail);
+}
+
+void TfrmMain::readmeNotOpened(const std::string& detail)
+{
+    m_boxes.show(MessageBoxes::Kind::Warning, ReadmeName + " could not be opened.",
+                 detail + "\n\nMake sure a program that opens .htm files, such as a web browser, is installed, then "
+                          "press Readme again.");
 }
 
 void TfrmMain::btnCancelClick()

@@ -2,6 +2,7 @@
 
 #include "MainServices.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class MessageBoxes;
 class TfrmMain {
 public:
     TfrmMain(MainWindowView& view, MessageBoxes& boxes, MainServices services = {});
+    // Calls that come back later from other threads find the window by its
+    // address, so it stays where it was made.
+    TfrmMain(const TfrmMain&) = delete;
+    TfrmMain& operator=(const TfrmMain&) = delete;
 
     // The library as last read, and after a Save as written.
     const std::string& FileImage() const { return m_fileImage; }
@@ -44,6 +49,7 @@ private:
     bool SaveFile(const std::string& data, const std::string& name);
     std::string ShowCurrentName(const std::string& data);
     void refuseEntry(const std::string& warning);
+    void readmeNotOpened(const std::string& detail);
 
     MainWindowView& m_view;
     MessageBoxes& m_boxes;
@@ -56,4 +62,7 @@ private:
     // change, which the Save would undo.
     std::string m_fieldOnDisk;
     bool m_activated = false;
+    // Lives as long as the window; a call that comes back on the window's
+    // thread after the window has gone finds it empty.
+    std::shared_ptr<TfrmMain*> m_self = std::make_shared<TfrmMain*>(this);
 };

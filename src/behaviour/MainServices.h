@@ -23,7 +23,8 @@ struct MainServices {
     using WriteFile =
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
     WriteFile writeFile = platform::replaceFileContents;
-    std::function<platform::DefaultProgramResult(const std::string&)> openDocument = platform::openWithDefaultProgram;
+    std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
+        platform::openWithDefaultProgram;
     // Where the game keeps the saved games of a name, for the game in the
     // current folder, and what is there now.
     std::function<std::optional<std::string>(const std::string&)> saveFolderPath = [](const std::string& name) {
@@ -31,4 +32,9 @@ struct MainServices {
     };
     std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
     std::function<platform::CodePage()> gameCodePage = platform::gameCodePage;
+    // Runs a call on the window's thread once the window is free, for what
+    // comes back on other threads; safe to call from any thread. The front
+    // end that draws the window gives it; a front end whose openDocument
+    // never answers late needs none.
+    std::function<void(std::function<void()>)> runOnWindowThread;
 };

@@ -4,6 +4,15 @@
 
 namespace rules {
 
+PatternParts splitPattern(std::string_view pattern)
+{
+    const auto separator = pattern.find_last_of("/\\");
+    if (separator == std::string_view::npos)
+        return {".", pattern};
+    return {separator == 0 ? std::string("/") : std::string(pattern.substr(0, separator)),
+            pattern.substr(separator + 1)};
+}
+
 bool passesAttributeMask(std::uint32_t attributes, std::uint32_t mask)
 {
     constexpr std::uint32_t onlyOnRequest = Hidden | System | VolumeLabel | Directory;
@@ -12,14 +21,10 @@ bool passesAttributeMask(std::uint32_t attributes, std::uint32_t mask)
 
 std::vector<FindRecord> findFiles(std::string_view pattern, std::uint32_t mask, const DirectoryWalk& walk)
 {
-    std::string folder = ".";
-    if (auto separator = pattern.find_last_of("/\\"); separator != std::string_view::npos) {
-        folder = separator == 0 ? std::string("/") : std::string(pattern.substr(0, separator));
-        pattern.remove_prefix(separator + 1);
-    }
+    const PatternParts parts = splitPattern(pattern);
     std::vector<FindRecord> found;
-    walk(folder, [&](const FindRecord& entry) {
-        if (passesAttributeMask(entry.attributes, mask) && matchesWildcard(pattern, entry.name))
+    walk(parts.folder, [&](const FindRecord& entry) {
+        if (passesAttributeMask(entry.attributes, mask) && matchesWildcard(parts.names, entry.name))
             found.push_back(entry);
     });
     return found;

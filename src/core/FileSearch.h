@@ -16,14 +16,25 @@ namespace rules {
 using DirectoryWalk =
     std::function<bool(const std::string& folder, const std::function<void(const FindRecord&)>& visit)>;
 
+// Fills in the size, time and read-only bit of an entry of `folder` that a
+// walk left without them. The platform layer gives the real one.
+using EntryDetails = std::function<void(const std::string& folder, FindRecord& entry)>;
+
+// A pattern split at its last separator ('/' or '\\'): the folder it
+// searches, the current one when it names none, and what names must match.
+struct PatternParts {
+    std::string folder;
+    std::string_view names;
+};
+PatternParts splitPattern(std::string_view pattern);
+
 // Whether a file with these attributes is found by a search with this mask:
 // hidden, system, volume-label and directory entries only when the mask asks
 // for them; read-only and archive files always.
 bool passesAttributeMask(std::uint32_t attributes, std::uint32_t mask);
 
-// The files that one pattern finds, in walk order. A pattern may name a
-// folder before its last separator ('/' or '\'); without one it searches
-// the current folder.
+// The files that one pattern finds, in walk order, in the folder the
+// pattern names (see splitPattern).
 std::vector<FindRecord> findFiles(std::string_view pattern, std::uint32_t mask, const DirectoryWalk& walk);
 
 } // namespace rules

@@ -54,7 +54,7 @@ struct Decoder {
 // Each step sets its own jump target, and no object with a destructor lives
 // between a target and libjpeg, so jumping back skips no clean-up; the
 // decoder's own clean-up runs in the caller.
-bool startDecoding(Decoder& decoder, std::span<const unsigned char> bytes)
+bool readHeader(Decoder& decoder, std::span<const unsigned char> bytes)
 {
     if (setjmp(decoder.trap.jump) != 0)
         return false;
@@ -63,9 +63,14 @@ bool startDecoding(Decoder& decoder, std::span<const unsigned char> bytes)
     jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&decoder.info, TRUE) != JPEG_HEADER_OK)
         return false;
-    decoder.info.out_color_space = JCS_RGB;
-    if (decoder.info.image_width > largestSide || decoder.info.image_height > largestSide)
+    return decoder.info.image_width <= largestSide && decoder.info.image_height <= largestSide;
+}
+
+bool startDecoding(Decoder& decoder)
+{
+    if (setjmp(decoder.trap.jump) != 0)
         return false;
+    decoder.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&decoder.info);
     return true;
 }
@@ -85,10 +90,18 @@ bool readRows(Decoder& decoder, DecodedPicture& picture)
 
 } // namespace
 
+std::optional<PictureSize> readJpegSize(std::span<const unsigned char> bytes)
+{
+    Decoder decoder;
+    if (!readHeader(decoder, bytes))
+        return std::nullopt;
+    return PictureSize{decoder.info.image_width, decoder.info.image_height};
+}
+
 std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes)
 {
     Decoder decoder;
-    if (!startDecoding(decoder, bytes))
+    if (!readHeader(decoder, bytes) || !startDecoding(decoder))
         return std::nullopt;
     DecodedPicture picture;
     picture.width = decoder.info.output_width;

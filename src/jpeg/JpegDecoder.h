@@ -12,6 +12,15 @@ struct DecodedPicture {
     std::vector<unsigned char> rgb;
 };
 
+struct PictureSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// The size a JPEG picture's header gives, without decoding the picture; a
+// header that libjpeg refuses, or one that decodeJpeg would, gives nothing.
+std::optional<PictureSize> readJpegSize(std::span<const unsigned char> bytes);
+
 // Decodes a JPEG picture with libjpeg, needing no toolkit. A broken picture,
 // whether libjpeg gives up on it or would have to patch it up, gives nothing.
 std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes);

@@ -9,7 +9,14 @@ namespace platform {
 
 // Visits every entry of the folder in the order the file system keeps them,
 // with the attribute bits the game's platform would give it. False when the
-// folder cannot be read. Fits rules::DirectoryWalk.
+// folder cannot be read. Fits rules::DirectoryWalk. Where the system lists
+// each entry's kind with its name, the entries come without their details
+// (FindRecord::detailed), which readEntryDetails fills in.
 bool walkDirectory(const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit);
+
+// Fills in the size, the time and the read-only bit of the entry of that
+// folder. An entry that has gone since keeps none, but counts as asked.
+// Fits rules::EntryDetails.
+void readEntryDetails(const std::string& folder, rules::FindRecord& entry);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "QtAboutWindow.h"
 
 #include "ClassicFont.h"
+#include "JpegDecoder.h"
 #include "JpegPicture.h"
 
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -29,6 +31,7 @@ QLabel* makeLabel(QWidget* parent, int left, int top)
 QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
     : QDialog(parent)
     , m_form(*this, boxes, sources.versionFile)
+    , m_logo(sources.logo)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFont(classicFont());
@@ -38,13 +41,12 @@ QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget*
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientWidth, ClientHeight);
 
+    // The picture's place now, from its header; the picture itself when the
+    // window first shows, which most runs never ask for.
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, LogoSide, LogoSide);
-    const QImage logo = decodeJpegPicture(sources.logo);
-    if (!logo.isNull()) {
-        Image1->setPixmap(QPixmap::fromImage(logo));
-        Image1->resize(logo.size());
-    }
+    if (const std::optional<PictureSize> size = readJpegSize(m_logo))
+        Image1->resize(static_cast<int>(size->width), static_cast<int>(size->height));
 
     lblTitle = makeLabel(this, 72, 16);
     lblVersion = makeLabel(this, 72, 40);
@@ -105,6 +107,17 @@ QLabel* QtAboutWindow::labelOf(Label label) const
         break;
     }
     return lblCopyright;
+}
+
+void QtAboutWindow::showEvent(QShowEvent* event)
+{
+    if (!m_logoDrawn) {
+        m_logoDrawn = true;
+        const QImage logo = decodeJpegPicture(m_logo);
+        if (!logo.isNull())
+            Image1->setPixmap(QPixmap::fromImage(logo));
+    }
+    QDialog::showEvent(event);
 }
 
 void QtAboutWindow::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include "AboutWindowView.h"
 
 #include <QDialog>
+#include <span>
 
 class MessageBoxes;
 class QLabel;
@@ -35,6 +36,7 @@ public:
     void moveLabel(Label label, int left) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,4 +44,7 @@ private:
     QLabel* labelOf(Label label) const;
 
     TfrmAbout m_form;
+    // The logo as the program carries it, which must outlive the window.
+    std::span<const unsigned char> m_logo;
+    bool m_logoDrawn = false;
 };

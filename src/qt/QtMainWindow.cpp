@@ -39,11 +39,22 @@ QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int t
     return button;
 }
 
+// Qt's windows all live on the application's thread, where a queued call to
+// the application object runs once the window is free.
+MainServices answeringOnTheWindowsThread(MainServices services)
+{
+    services.runOnWindowThread = [](std::function<void()> call) {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
+    };
+    return services;
+}
+
 } // namespace
 
 QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent)
-    , m_form(*this, boxes, std::move(services))
+    , m_form(*this, boxes, answeringOnTheWindowsThread(std::move(services)))
 {
     setObjectName(QStringLiteral("frmMain"));
     setFont(classicFont());

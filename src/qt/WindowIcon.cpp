@@ -9,10 +9,11 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (const AppIconPicture& picture : appIconPictures()) {
-        // PNG is decoded by Qt itself, with no image format plugin to load.
-        const QImage image = QImage::fromData(picture.png.data(), static_cast<int>(picture.png.size()), "PNG");
-        if (image.isNull())
-            qFatal("the %d pixel icon picture carried in the program is no PNG", picture.size);
+        // The pixels come ready to draw: neither Qt's picture reader, which
+        // would first look through every image format plugin installed, nor
+        // a decoder runs at start-up.
+        const QImage image(picture.rgba.data(), picture.size, picture.size, 4 * picture.size,
+                           QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -1,3 +1,4 @@
+#include "ClassicFont.h"
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
@@ -21,6 +22,14 @@ int main(int argc, char* argv[])
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
     QApplication::setStyle(new MenuBarStyle);
+    // Every window draws in the classic font. As the application's own, it is
+    // also what a name box lays its text out in while it is being made, so
+    // the desktop's default font is not loaded for that moment alone. The
+    // menus and tooltips, which are windows of their own, keep the desktop's.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(classicFont());
+    QApplication::setFont(desktopFont, "QMenu");
+    QApplication::setFont(desktopFont, "QTipLabel");
     QApplication::setWindowIcon(windowIcon());
     QtMessageBoxes boxes;
     // The game's folder becomes current before any window looks into it.

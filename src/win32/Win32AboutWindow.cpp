@@ -23,7 +23,7 @@ constexpr DWORD Style = WS_POPUP | WS_CAPTION;
 } // namespace
 
 Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
-    : m_owner(owner), m_logo(decodeJpeg(logoJpeg)), m_clientWidth(ClientWidth)
+    : m_owner(owner), m_logoJpeg(logoJpeg), m_logoSize(readJpegSize(logoJpeg)), m_clientWidth(ClientWidth)
 {
     createObjectWindow(this, instance, ClassName, L"About", Style, owner, nullptr);
     m_layout.attach(m_window);
@@ -31,13 +31,12 @@ Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<con
 
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {OkLeft, 96, 75, 25});
-    const int logoHeight = m_logo ? static_cast<int>(m_logo->height) : LogoSize;
+    const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : LogoSize;
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblTitle, label, 0, {72, 16, 0, 13}));
     m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblVersion, label, 0, {72, 40, 0, 13}));
     m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblCopyright, label, 0, {8, 72, 0, 13}));
-    showLogo();
     m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
 }
 
@@ -77,6 +76,11 @@ void Win32AboutWindow::placeOverOwner()
 
 void Win32AboutWindow::showModal()
 {
+    // Most runs never open this window, so the picture waits until one does.
+    if (m_logoSize && !m_logo) {
+        m_logo = decodeJpeg(m_logoJpeg);
+        showLogo();
+    }
     placeOverOwner();
     ::EnableWindow(m_owner, FALSE);
     ::ShowWindow(m_window, SW_SHOW);
@@ -162,7 +166,7 @@ void Win32AboutWindow::widenClient(int width)
 
 int Win32AboutWindow::logoWidth() const
 {
-    return m_logo ? static_cast<int>(m_logo->width) : LogoSize;
+    return m_logoSize ? static_cast<int>(m_logoSize->width) : LogoSize;
 }
 
 int Win32AboutWindow::setLabelCaption(Label label, const std::string& caption)

@@ -22,6 +22,7 @@ public:
         lblCopyright,
     };
 
+    // The logo's bytes must outlive the window.
     Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg);
     ~Win32AboutWindow() override;
     Win32AboutWindow(const Win32AboutWindow&) = delete;
@@ -29,7 +30,8 @@ public:
 
     HWND handle() const { return m_window; }
     // Shows the window centred over its owner, which takes no input
-    // meanwhile, and returns when OK has closed it.
+    // meanwhile, and returns when OK has closed it. The logo is decoded
+    // and drawn the first time.
     void showModal();
 
     void setWindowCaption(const std::string& caption) override;
@@ -50,6 +52,10 @@ private:
     HWND m_window = nullptr;
     HWND m_owner;
     ControlLayout m_layout;
+    // The picture as the program carries it, and its size from its header,
+    // which the layout needs from the start.
+    std::span<const unsigned char> m_logoJpeg;
+    std::optional<PictureSize> m_logoSize;
     std::optional<DecodedPicture> m_logo;
     HBITMAP m_logoBitmap = nullptr;
     bool m_open = false;

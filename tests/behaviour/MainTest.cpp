@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 using namespace std::string_view_literals;
 using platform::FileWriteResult;
@@ -42,6 +43,10 @@ protected:
     platform::DefaultProgramResult openAnswer{true, {}};
     // The game's code page, whatever the machine running the test has.
     unsigned codePage = 1252;
+    // What the opener was told to call if the desktop refuses later.
+    platform::LateRefusal lateRefusal;
+    // Calls waiting for the window's thread, which the test runs.
+    std::vector<std::function<void()>> waitingCalls;
     MainServices services;
     FakeMainWindow view;
     std::unique_ptr<TfrmMain> form;
@@ -52,11 +57,13 @@ protected:
         services.writeFile = [this](const std::string& n, std::string_view b, const platform::ExpectedContent& e) {
             return writer(n, b, e);
         };
-        services.openDocument = [this](const std::string& name) {
+        services.openDocument = [this](const std::string& name, const platform::LateRefusal& later) {
             opened.push_back(name);
+            lateRefusal = later;
             return openAnswer;
         };
         services.gameCodePage = [this] { return platform::CodePage(codePage); };
+        services.runOnWindowThread = [this](std::function<void()> call) { waitingCalls.push_back(std::move(call)); };
     }
 
     // Makes the window's behaviour and runs what showing the window runs.
@@ -671,6 +678,39 @@ TEST_F(MainBehaviour, AReadmeTheDesktopCannotOpenGivesOneWarningSayingWhatToInst
     EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
     EXPECT_EQ(boxes.met[0].detail.find(openAnswer.detail), 0u) << boxes.met[0].detail;
     EXPECT_NE(boxes.met[0].detail.find("web browser"), std::string::npos) << boxes.met[0].detail;
+}
+
+// The desktop refuses after the press has been handled: the warning waits
+// for the window's thread, and comes once.
+TEST_F(MainBehaviour, AReadmeRefusedLaterWarnsOnceOnTheWindowsThread)
+{
+    folder.write("ReadMe.htm", "<html></html>");
+    TfrmMain& w = startWithField("SH3");
+    w.btnReadmeClick();
+    ASSERT_TRUE(lateRefusal);
+    EXPECT_TRUE(boxes.met.empty());
+    std::thread([refuse = lateRefusal] {
+        refuse({false, "xdg-open found a program, but it failed to open the file (status 4)."});
+    }).join();
+    EXPECT_TRUE(boxes.met.empty()) << "nothing is shown from the opener's thread";
+    ASSERT_EQ(waitingCalls.size(), 1u);
+    waitingCalls[0]();
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
+    EXPECT_EQ(boxes.met[0].detail.find("xdg-open found a program, but it failed"), 0u) << boxes.met[0].detail;
+    EXPECT_NE(boxes.met[0].detail.find("web browser"), std::string::npos) << boxes.met[0].detail;
+}
+
+TEST_F(MainBehaviour, ARefusalThatComesBackAfterTheWindowHasGoneShowsNothing)
+{
+    folder.write("ReadMe.htm", "<html></html>");
+    startWithField("SH3").btnReadmeClick();
+    lateRefusal({false, "xdg-open ended with status 9."});
+    form.reset();
+    ASSERT_EQ(waitingCalls.size(), 1u);
+    waitingCalls[0]();
+    EXPECT_TRUE(boxes.met.empty());
 }
 
 } // namespace

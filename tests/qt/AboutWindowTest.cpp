@@ -44,7 +44,6 @@ TEST(About, LaysOutItsWindowAsDesigned)
     QtAboutWindow about(boxes, programSources());
     EXPECT_EQ(about.size(), QSize(216, 129));
     EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 64, 64));
-    EXPECT_FALSE(about.Image1->pixmap().isNull());
     EXPECT_EQ(about.lblTitle->pos(), QPoint(74, 16));
     EXPECT_EQ(about.lblVersion->pos(), QPoint(74, 40));
     EXPECT_EQ(about.lblCopyright->pos(), QPoint(centredLeft(about.lblCopyright->width()), 72));
@@ -116,6 +115,8 @@ TEST(About, ABrokenLogoLeavesThePictureEmptyAndTheLinesInPlace)
     const std::span<const unsigned char> logo = logoJpeg();
     RecordingMessageBoxes boxes;
     QtAboutWindow about(boxes, {BUNKWICK_EXECUTABLE, logo.first(logo.size() / 2)});
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_TRUE(about.Image1->pixmap().isNull());
     EXPECT_EQ(about.lblTitle->x(), 74);
     EXPECT_EQ(about.lblVersion->x(), 74);
@@ -134,6 +135,21 @@ protected:
     RecordingMessageBoxes boxes;
     QtAboutWindow about{boxes, programSources()};
 };
+
+// The picture is decoded when the window first shows, in the place laid out
+// for it when the window was made.
+TEST(About, DrawsTheLogoWhenFirstShown)
+{
+    RecordingMessageBoxes boxes;
+    QtAboutWindow about(boxes, programSources());
+    EXPECT_TRUE(about.Image1->pixmap().isNull()) << "not decoded while hidden";
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.Image1->pixmap().size(), QSize(64, 64));
+    EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 64, 64));
+    EXPECT_EQ(about.lblTitle->x(), 74);
+}
 
 TEST_F(ShownAbout, EnterPressesOkAndClosesWithOk)
 {

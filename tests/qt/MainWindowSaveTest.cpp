@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,6 +152,42 @@ TEST_F(MainWindowOnDisk, ReadmeWithNoOpenerOnThePathGivesOneWarning)
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
     EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
     EXPECT_NE(boxes.met[0].detail.find("xdg-utils"), std::string::npos) << boxes.met[0].detail;
+}
+
+// The desktop's opener that takes its time and then refuses: the window goes
+// on with its events while it runs, and meets the refusal once.
+TEST_F(MainWindowOnDisk, ReadmeRefusedLaterLeavesTheWindowFreeAndWarnsOnce)
+{
+    TemporaryFolder opener;
+    opener.write("xdg-open",
+                 "#!/bin/sh\n"
+                 ": > '" + opener.at("started") + "'\n"
+                 "while [ ! -e '" + opener.at("go") + "' ]; do /bin/sleep 0.01; done\n"
+                 "exit 3\n",
+                 0755);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", opener.path().c_str(), 1);
+    folder.write("ReadMe.htm", "<html></html>");
+    QtMainWindow& w = start();
+    w.btnReadme->click();
+    ::setenv("PATH", savedPath.c_str(), 1);
+
+    bool timerRan = false;
+    QTimer::singleShot(0, &w, [&] { timerRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerRan; })) << "the window handles its events";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(opener.at("started")); }));
+    EXPECT_TRUE(boxes.met.empty());
+    opener.write("go", "");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.met.empty(); }, 10000));
+    // Whatever else the opener's thread sent would come before this.
+    bool drained = false;
+    QTimer::singleShot(50, &w, [&] { drained = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }));
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "ReadMe.htm could not be opened.");
+    EXPECT_NE(boxes.met[0].detail.find("status 3"), std::string::npos) << boxes.met[0].detail;
 }
 
 TEST_F(MainWindowOnDisk, SaveChangesExactlyTheFieldOfTheLibrary)

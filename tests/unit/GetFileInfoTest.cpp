@@ -3,8 +3,10 @@
 #include "CurrentFolderGuard.h"
 #include "TemporaryFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -53,6 +55,45 @@ TEST_F(GetFileInfo, ListsReadOnlyFiles)
     const int index = files.IndexOfFile("ReadMe.htm");
     ASSERT_GE(index, 0);
     EXPECT_TRUE(files.Files()[static_cast<std::size_t>(index)].attributes & rules::ReadOnly);
+}
+
+// Finding a name needs the names only; the list asked for afterwards comes
+// with each file's size, time and attributes as the system gives them, even
+// once the current folder has moved on.
+TEST_F(GetFileInfo, AsksForSizeAndTimeOnlyWhenTheListIsAskedFor)
+{
+    using namespace std::chrono;
+    folder.makeFolder("game");
+    folder.write("game/FileManager.dll", "MZ-library");
+    folder.write("game/Locked.htm", "<p/>");
+    std::error_code error;
+    std::filesystem::permissions(folder.at("game/Locked.htm"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove, error);
+    ASSERT_FALSE(error) << error.message();
+    const auto twoDaysAgo = std::filesystem::file_time_type::clock::now() - hours(48);
+    std::filesystem::last_write_time(folder.at("game/FileManager.dll"), twoDaysAgo);
+    int asked = 0;
+    TGetFileInfo files(platform::walkDirectory, [&](const std::string& in, rules::FindRecord& entry) {
+        ++asked;
+        platform::readEntryDetails(in, entry);
+    });
+    files.SetFolder("game");
+    EXPECT_GE(files.IndexOfFile("FileManager.dll"), 0);
+    EXPECT_EQ(asked, 0) << "the names were enough";
+
+    std::filesystem::current_path(folder.path());
+    std::map<std::string, rules::FindRecord> listed;
+    for (const rules::FindRecord& entry : files.Files())
+        listed[entry.name] = entry;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(listed["FileManager.dll"].detailed);
+    EXPECT_EQ(listed["FileManager.dll"].size, 10u);
+    EXPECT_EQ(listed["FileManager.dll"].writeTime,
+              duration_cast<seconds>(file_clock::to_sys(twoDaysAgo).time_since_epoch()).count());
+    EXPECT_EQ(listed["FileManager.dll"].attributes, rules::Archive);
+    EXPECT_TRUE(listed["Locked.htm"].detailed);
+    EXPECT_EQ(listed["Locked.htm"].size, 4u);
+    EXPECT_EQ(listed["Locked.htm"].attributes, rules::Archive | rules::ReadOnly);
 }
 
 TEST_F(GetFileInfo, AnEmptyFolderListsNothing)

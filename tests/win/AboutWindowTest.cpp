@@ -46,17 +46,34 @@ TEST_F(AboutWindowTest, HasACaptionButNoSystemMenuAndOkIsTheDefaultButton)
     EXPECT_EQ(place.bottom - place.top, 25);
 }
 
-TEST_F(AboutWindowTest, ShowsTheLogoAsA64PixelPictureAtTheCorner)
+// The picture's place is laid out when the window is made; the picture is
+// decoded and drawn there when the window first shows.
+TEST_F(AboutWindowTest, ShowsTheLogoAsA64PixelPictureAtTheCornerOnceShown)
 {
     EXPECT_EQ(about.logoWidth(), 64);
     const HWND picture = control(Win32AboutWindow::Image1);
-    const auto bitmap = reinterpret_cast<HBITMAP>(::SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    const auto shownBitmap = [&] {
+        return reinterpret_cast<HBITMAP>(::SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    };
+    EXPECT_EQ(shownBitmap(), nullptr) << "not decoded while the window is hidden";
+    RECT place = placeInParent(picture);
+    EXPECT_EQ(place.left, 0);
+    EXPECT_EQ(place.top, 0);
+    EXPECT_EQ(place.right, 64);
+    EXPECT_EQ(place.bottom, 64);
+
+    ::SetTimer(about.handle(), 1, 0, [](HWND window, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(window, id);
+        ::PostMessageW(::GetDlgItem(window, IDOK), WM_KEYDOWN, VK_RETURN, 0);
+    });
+    about.showModal();
+    const HBITMAP bitmap = shownBitmap();
     ASSERT_NE(bitmap, nullptr);
     BITMAP size{};
     ::GetObjectW(bitmap, sizeof size, &size);
     EXPECT_EQ(size.bmWidth, 64);
     EXPECT_EQ(size.bmHeight, 64);
-    const RECT place = placeInParent(picture);
+    place = placeInParent(picture);
     EXPECT_EQ(place.left, 0);
     EXPECT_EQ(place.top, 0);
     EXPECT_EQ(place.right, 64);

@@ -59,6 +59,27 @@ TEST(DirectoryWalk, GivesEachEntryWithWindowsOwnAttributes)
     EXPECT_EQ(seen.count("lower.dll"), 1u) << "names keep their case";
 }
 
+TEST(DirectoryWalk, DetailsAskedForLaterAreThoseTheSearchGives)
+{
+    TemporaryFolder folder;
+    folder.write("Locked.txt", "12345");
+    ASSERT_TRUE(::SetFileAttributesA(folder.at("Locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    rules::FindRecord walked;
+    ASSERT_TRUE(platform::walkDirectory(folder.path(), [&](const rules::FindRecord& r) {
+        if (r.name == "Locked.txt")
+            walked = r;
+    }));
+    rules::FindRecord asked;
+    asked.name = "Locked.txt";
+    asked.detailed = false;
+    platform::readEntryDetails(folder.path(), asked);
+    EXPECT_TRUE(asked.detailed);
+    EXPECT_EQ(asked.size, 5u);
+    EXPECT_EQ(asked.writeTime, walked.writeTime);
+    EXPECT_EQ(asked.attributes, walked.attributes);
+    EXPECT_TRUE(asked.attributes & rules::ReadOnly);
+}
+
 TEST(DirectoryWalk, FailsForAFolderThatDoesNotExist)
 {
     TemporaryFolder folder;
@@ -151,7 +172,7 @@ TEST(DefaultProgram, AMissingFileIsNotOpenedAndSaysWhy)
 {
     TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
-    const platform::DefaultProgramResult result = platform::openWithDefaultProgram("ReadMe.htm");
+    const platform::DefaultProgramResult result = platform::openWithDefaultProgram("ReadMe.htm", {});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.detail, "The file was not found in the program's folder.");
 }

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <future>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -89,13 +88,14 @@ int spawnOpener(pid_t& pid, std::string& url)
 
 } // namespace
 
-DefaultProgramResult openWithDefaultProgram(const std::string& name)
+DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal& lateRefusal)
 {
     const std::string folder = currentFolder();
     if (folder.empty())
         return {false, std::string("The current folder could not be found: ") + std::strerror(errno) + "."};
     std::string url = fileUrl(folder + (folder.back() == '/' ? "" : "/") + name);
 
+    const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int error = spawnOpener(pid, url);
     if (error == ENOENT)
@@ -104,29 +104,24 @@ DefaultProgramResult openWithDefaultProgram(const std::string& name)
     if (error != 0)
         return {false, std::string(Opener) + " could not be started: " + std::strerror(error) + "."};
 
-    // A thread of its own waits for xdg-open to end, so that it is reaped
-    // however long the program it runs stays open, and this call still
-    // answers within the wait. A double fork would reap it too, but would
-    // hide its exit status from the caller.
-    std::promise<int> ending;
-    std::future<int> ended = ending.get_future();
-    std::thread([pid, ending = std::move(ending)]() mutable {
+    // A thread of its own waits for xdg-open to end, so that the caller's
+    // window goes on while it runs, and so that it is reaped however long the
+    // program it runs stays open. A double fork would reap it too, but would
+    // hide its exit status.
+    std::thread([pid, started, lateRefusal] {
         int status = 0;
         pid_t waited = 0;
         do
             waited = ::waitpid(pid, &status, 0);
         while (waited == -1 && errno == EINTR);
-        ending.set_value(waited == pid ? status : -1);
+        if (std::chrono::steady_clock::now() - started > AnswerWait)
+            return;
+        if (waited != pid)
+            lateRefusal({false, std::string("How ") + Opener + " ended could not be learned."});
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            lateRefusal({false, endingDetail(status)});
     }).detach();
-
-    if (ended.wait_for(AnswerWait) == std::future_status::timeout)
-        return {true, {}};
-    const int status = ended.get();
-    if (status == -1)
-        return {false, std::string("How ") + Opener + " ended could not be learned."};
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return {true, {}};
-    return {false, endingDetail(status)};
+    return {true, {}};
 }
 
 } // namespace platform

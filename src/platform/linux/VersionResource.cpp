@@ -1,8 +1,8 @@
 #include "VersionResource.h"
 
 #include "ElfSection.h"
-#include "FileRead.h"
 #include "LastError.h"
+#include "MappedFile.h"
 #include "SetLastError.h"
 #include "VersionBlock.h"
 #include "VersionBuffer.h"
@@ -18,18 +18,18 @@ constexpr std::string_view versionSection = BUNKWICK_VERSION_SECTION;
 // The file's version resource, or nothing with the error left.
 std::optional<std::string> readVersionResource(const std::string& fileName)
 {
-    FileReadResult file = readWholeFile(fileName);
-    switch (file.status) {
-    case FileReadResult::Status::Ok:
+    const MappedFile file(fileName);
+    switch (file.status()) {
+    case MappedFile::Status::Ok:
         break;
-    case FileReadResult::Status::OpenFailed:
+    case MappedFile::Status::OpenFailed:
         setLastError(errors::FileNotFound);
         return std::nullopt;
-    case FileReadResult::Status::ReadFailed:
+    case MappedFile::Status::ReadFailed:
         setLastError(errors::ReadFault);
         return std::nullopt;
     }
-    const rules::ElfSectionLookup section = rules::findElfSection(file.bytes, versionSection);
+    const rules::ElfSectionLookup section = rules::findElfSection(file.bytes(), versionSection);
     switch (section.status) {
     case rules::ElfSectionLookup::Status::Found:
         break;

@@ -38,10 +38,11 @@ std::string reasonFor(INT_PTR code)
 
 } // namespace
 
-DefaultProgramResult openWithDefaultProgram(const std::string& name)
+DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal&)
 {
     // No verb: the file's own default action. The name is taken from the
-    // current folder and from nowhere else.
+    // current folder and from nowhere else. ShellExecute has the desktop's
+    // answer when it returns: no refusal comes later.
     const std::string path = ".\\" + name;
     const auto code =
         reinterpret_cast<INT_PTR>(::ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));

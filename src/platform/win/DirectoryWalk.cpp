@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+// The search gives everything at once, so every record comes detailed.
 rules::FindRecord recordOf(const WIN32_FIND_DATAA& found)
 {
     rules::FindRecord record;
@@ -35,6 +36,17 @@ bool walkDirectory(const std::string& folder, const std::function<void(const rul
     while (::FindNextFileA(search, &found));
     ::FindClose(search);
     return true;
+}
+
+void readEntryDetails(const std::string& folder, rules::FindRecord& entry)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (::GetFileAttributesExA((folder + '\\' + entry.name).c_str(), GetFileExInfoStandard, &data)) {
+        entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        entry.writeTime = secondsSince1970(data.ftLastWriteTime);
+        entry.attributes = data.dwFileAttributes;
+    }
+    entry.detailed = true;
 }
 
 } // namespace platform

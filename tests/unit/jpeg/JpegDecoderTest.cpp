@@ -56,6 +56,21 @@ TEST(JpegDecoder, DecodesTheLogoTo64By64WithItsColours)
     EXPECT_NEAR(picture->rgb[corner + 2], 0x57, 8);
 }
 
+// The size comes from the header alone: a picture cut after its headers
+// still tells it, one whose headers are broken or too large does not.
+TEST(JpegDecoder, ReadsThePicturesSizeFromItsHeaderAlone)
+{
+    const std::string logo = readTestFile(logoFile);
+    for (const std::string& bytes : {logo, logo.substr(0, logo.size() / 2)}) {
+        const std::optional<PictureSize> size = readJpegSize(bytesOf(bytes));
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 64u);
+        EXPECT_EQ(size->height, 64u);
+    }
+    EXPECT_FALSE(readJpegSize(bytesOf(logo.substr(0, 100))));
+    EXPECT_FALSE(readJpegSize(bytesOf(withClaimedSize(logo, 30000))));
+}
+
 TEST_P(BrokenPictures, GiveNothingAndTheProgramGoesOn)
 {
     const std::string bytes = GetParam().bytes();
