@@ -94,11 +94,7 @@ save | save-from-elsewhere)
 save-cyrillic)
   # Letters of another alphabet come through the clipboard, as for a
   # player who pastes them.
-  printf '\320\273\320\276\320\264' >"$x11_dir/name"
-  x11_spawn clipboard xclip -quiet -selection clipboard -i "$x11_dir/name"
-  clipboard_ready() { [[ $(xclip -o -selection clipboard 2>/dev/null) == $(cat "$x11_dir/name") ]]; }
-  x11_wait_until $patience "the name on the clipboard" clipboard_ready
-  xdotool key --delay 50 ctrl+v
+  x11_paste $'\320\273\320\276\320\264'
   xdotool key --delay 50 Tab space
   x11_wait_until $patience "the library to change on disk" library_changed
   # л, о and д are 0xEB, 0xEE and 0xE4 in Windows-1251: 0353, 0356 and 0344.

@@ -153,6 +153,20 @@ x11_ended() {
 # window had its text does not decide.
 x11_copies() {
   xdotool key ctrl+c
+  x11_clipboard_holds "$1"
+}
+
+# x11_paste TEXT: puts TEXT on the clipboard, waits until it is there, and
+# pastes it with ctrl+v: the way in for letters xdotool cannot type into
+# every program, as for a player who pastes them.
+x11_paste() {
+  printf '%s' "$1" >"$x11_dir/paste"
+  x11_spawn clipboard xclip -quiet -selection clipboard -i "$x11_dir/paste"
+  x11_wait_until "${patience:-60}" "the text to paste on the clipboard" x11_clipboard_holds "$1"
+  xdotool key --delay 100 ctrl+v
+}
+
+x11_clipboard_holds() {
   [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]
 }
 

@@ -195,11 +195,8 @@ save | save-from-elsewhere | held)
   ;;
 save-cyrillic)
   # xdotool cannot type Cyrillic into a Wine window; a player's paste can.
-  printf '\320\273\320\276\320\264' >"$x11_dir/name"
-  x11_spawn clipboard xclip -quiet -selection clipboard -i "$x11_dir/name"
-  clipboard_ready() { [[ $(xclip -o -selection clipboard 2>/dev/null) == $(cat "$x11_dir/name") ]]; }
-  x11_wait_until $patience "the name on the clipboard" clipboard_ready
-  xdotool key --delay 100 ctrl+v Tab space
+  x11_paste $'\320\273\320\276\320\264'
+  xdotool key --delay 100 Tab space
   field_is_cyrillic() { [[ $(od -An -tx1 -j38520 -N3 "$game/FileManager.dll" | tr -d ' ') == ebeee4 ]]; }
   x11_wait_until $patience "the field to hold eb ee e4" field_is_cyrillic
   xdotool key --delay 100 alt+f x

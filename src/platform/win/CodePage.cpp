@@ -1,37 +1,12 @@
 #include "CodePage.h"
 
+#include "Utf16.h"
+
 #include <windows.h>
 
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-// The text between two code pages, through UTF-16. Empty when a step fails.
-std::wstring wideFrom(UINT codePage, DWORD flags, std::string_view bytes)
-{
-    if (bytes.empty())
-        return {};
-    const int size = static_cast<int>(bytes.size());
-    const int length = ::MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    if (length == 0 || ::MultiByteToWideChar(codePage, flags, bytes.data(), size, wide.data(), length) != length)
-        return {};
-    return wide;
-}
-
-std::string utf8From(std::wstring_view wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
-} // namespace
 
 std::string CodePage::name() const
 {
