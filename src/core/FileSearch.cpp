@@ -2,6 +2,8 @@
 
 #include "Wildcard.h"
 
+#include <utility>
+
 namespace rules {
 
 PatternParts splitPattern(std::string_view pattern)
@@ -23,9 +25,9 @@ std::vector<FindRecord> findFiles(std::string_view pattern, std::uint32_t mask, 
 {
     const PatternParts parts = splitPattern(pattern);
     std::vector<FindRecord> found;
-    walk(parts.folder, [&](const FindRecord& entry) {
+    walk(parts.folder, [&](FindRecord&& entry) {
         if (passesAttributeMask(entry.attributes, mask) && matchesWildcard(parts.names, entry.name))
-            found.push_back(entry);
+            found.push_back(std::move(entry));
     });
     return found;
 }

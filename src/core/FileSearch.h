@@ -10,11 +10,14 @@
 
 namespace rules {
 
+// Is given each entry of a folder as its own, so that it can keep the entry
+// without copying it.
+using EntryVisit = std::function<void(FindRecord&& entry)>;
+
 // Visits every entry of a folder in the order the file system keeps them;
 // false when the folder cannot be read. The platform layer gives the real
 // one, tests give their own.
-using DirectoryWalk =
-    std::function<bool(const std::string& folder, const std::function<void(const FindRecord&)>& visit)>;
+using DirectoryWalk = std::function<bool(const std::string& folder, const EntryVisit& visit)>;
 
 // Fills in the size, time and read-only bit of an entry of `folder` that a
 // walk left without them. The platform layer gives the real one.

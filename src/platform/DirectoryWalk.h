@@ -2,7 +2,6 @@
 
 #include "FileSearch.h"
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -12,7 +11,7 @@ namespace platform {
 // folder cannot be read. Fits rules::DirectoryWalk. Where the system lists
 // each entry's kind with its name, the entries come without their details
 // (FindRecord::detailed), which readEntryDetails fills in.
-bool walkDirectory(const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit);
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit);
 
 // Fills in the size, the time and the read-only bit of the entry of that
 // folder. An entry that has gone since keeps none, but counts as asked.

@@ -88,13 +88,14 @@ struct FakeWalk {
 
     rules::DirectoryWalk walk()
     {
-        return [this](const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit) {
+        return [this](const std::string& folder, const rules::EntryVisit& visit) {
             asked.push_back(folder);
             auto found = folders.find(folder);
             if (found == folders.end())
                 return false;
+            // The folder stays for the next walk: each entry is given as a copy.
             for (const auto& entry : found->second)
-                visit(entry);
+                visit(rules::FindRecord(entry));
             return true;
         };
     }

@@ -59,7 +59,7 @@ rules::FindRecord recordFor(int folderFd, const dirent& entry)
 
 } // namespace
 
-bool walkDirectory(const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit)
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit)
 {
     const auto closeDir = [](DIR* d) { ::closedir(d); };
     std::unique_ptr<DIR, decltype(closeDir)> dir(::opendir(folder.c_str()), closeDir);

@@ -20,7 +20,7 @@ rules::FindRecord recordOf(const WIN32_FIND_DATAA& found)
 
 } // namespace
 
-bool walkDirectory(const std::string& folder, const std::function<void(const rules::FindRecord&)>& visit)
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit)
 {
     std::string pattern = folder;
     if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/' && pattern.back() != ':')
