@@ -15,6 +15,9 @@ public:
 
     virtual ~MessageBoxes() = default;
 
+    // The box's caption: "Error", "Warning", or the application title.
+    static std::string caption(Kind kind);
+
     // The detail, where there is one, says under the text why it happened
     // and what the user can do.
     void show(Kind kind, const std::string& text, const std::string& detail = {});

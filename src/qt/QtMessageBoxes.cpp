@@ -1,6 +1,5 @@
 #include "QtMessageBoxes.h"
 
-#include "ApplicationTitle.h"
 #include "ClassicFont.h"
 
 #include <QApplication>
@@ -40,19 +39,6 @@ void keepFolderPathsWhole(QMessageBox& box, const QString& detail)
 
 } // namespace
 
-QString QtMessageBoxes::caption(Kind kind)
-{
-    switch (kind) {
-    case Kind::Error:
-        return QStringLiteral("Error");
-    case Kind::Warning:
-        return QStringLiteral("Warning");
-    case Kind::Plain:
-        break;
-    }
-    return QString::fromLatin1(ApplicationTitle);
-}
-
 std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::string& text, const std::string& detail,
                                                      QWidget* parent)
 {
@@ -62,7 +48,8 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::strin
     // The texts break lines the Windows way; a label wants a bare line feed.
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto box = std::make_unique<QMessageBox>(icon, caption(kind), shown, QMessageBox::Ok, parent);
+    auto box =
+        std::make_unique<QMessageBox>(icon, QString::fromStdString(caption(kind)), shown, QMessageBox::Ok, parent);
     const QString shownDetail = QString::fromStdString(detail);
     box->setInformativeText(shownDetail);
     box->setFont(classicFont());

@@ -11,7 +11,6 @@ class QWidget;
 // The boxes as real modal windows over the program's active window.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    static QString caption(Kind kind);
     // The box as it is shown, over `parent`, before it is shown.
     static std::unique_ptr<QMessageBox> makeBox(Kind kind, const std::string& text, const std::string& detail,
                                                 QWidget* parent);

@@ -11,8 +11,10 @@ const std::string_view PathSeparators = "\\/:";
 
 rules::PathKind pathKind(const std::string& path)
 {
+    if (path.empty())
+        return rules::PathKind::Missing;
     const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(path).c_str());
-    if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES)
+    if (attributes == INVALID_FILE_ATTRIBUTES)
         return rules::PathKind::Missing;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? rules::PathKind::Folder : rules::PathKind::File;
 }
