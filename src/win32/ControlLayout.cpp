@@ -1,5 +1,7 @@
 #include "ControlLayout.h"
 
+#include "SystemFunction.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,13 +11,6 @@ namespace {
 // still starts on older Windows, which scales by the screen's resolution.
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 using AdjustForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-
-template <typename Call>
-Call user32Call(const char* name)
-{
-    const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-    return user32 ? reinterpret_cast<Call>(reinterpret_cast<void*>(::GetProcAddress(user32, name))) : nullptr;
-}
 
 constexpr int FontPoints = 8;
 
@@ -29,7 +24,7 @@ ControlLayout::~ControlLayout()
 
 unsigned ControlLayout::dpiOf(HWND window)
 {
-    static const auto getDpiForWindow = user32Call<GetDpiForWindowCall>("GetDpiForWindow");
+    static const auto getDpiForWindow = platform::systemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow) {
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
@@ -81,7 +76,7 @@ int ControlLayout::unscale(int pixels) const
 
 SIZE ControlLayout::windowSizeFor(int clientWidth, int clientHeight) const
 {
-    static const auto adjustForDpi = user32Call<AdjustForDpiCall>("AdjustWindowRectExForDpi");
+    static const auto adjustForDpi = platform::systemFunction<AdjustForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
     RECT frame{0, 0, scale(clientWidth), scale(clientHeight)};
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_EXSTYLE));

@@ -1,6 +1,7 @@
 #include "ChildProgram.h"
 #include "CurrentFolder.h"
 #include "CurrentFolderGuard.h"
+#include "CommandLineArguments.h"
 #include "DefaultProgram.h"
 #include "DirectoryWalk.h"
 #include "ExecutablePath.h"
@@ -9,11 +10,14 @@
 #include "ProgramArguments.h"
 #include "SaveFolder.h"
 #include "TemporaryFolder.h"
+#include "Utf16.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 
@@ -130,6 +134,43 @@ TEST(ProgramArguments, AreReadFromTheWideCommandLine)
     char name[] = "ignored";
     char* argv[] = {name, name, nullptr};
     EXPECT_EQ(platform::programArguments(2, argv), (std::vector<std::string>{}));
+}
+
+// The program splits its command line itself; the shell's own splitter is
+// the judge.
+TEST(CommandLineArguments, AreSplitAsTheShellSplitsThem)
+{
+    for (const std::string_view line : {
+             R"(bunkwick.exe)",
+             "bunkwick.exe \t ",
+             R"("C:\Program Files\bunkwick.exe" D:\SH3)",
+             R"("C:\Tools\" arg)",
+             R"("bunkwick.exe"next)",
+             R"("bunkwick.exe arg)",
+             "b.exe  one\ttwo   three",
+             R"(b.exe "C:\Ubisoft\Silent Hunter III")",
+             R"(b.exe C:\Silent" "Hunter\SH3)",
+             R"(b.exe "" x)",
+             R"(b.exe a\\b\c\)",
+             R"(b.exe a\"b \\\"c)",
+             R"(b.exe "a\\" b)",
+             R"(b.exe "C:\SH3\" next)",
+             R"(b.exe "a""b c")",
+             R"(b.exe """a b)",
+             R"(b.exe "a b)",
+             R"(b.exe a"""b""""c" d)",
+             R"(b.exe \""" x)",
+             "b.exe \"C:\\\u0418\u0433\u0440\u044b\\SH3 \u2014 \u03a9\"",
+         }) {
+        int count = 0;
+        LPWSTR* shell = ::CommandLineToArgvW(platform::wideFromUtf8(line).c_str(), &count);
+        ASSERT_TRUE(shell) << line;
+        std::vector<std::string> expected;
+        for (int i = 1; i < count; ++i)
+            expected.push_back(platform::utf8From(shell[i]));
+        ::LocalFree(shell);
+        EXPECT_EQ(rules::commandLineArguments(line), expected) << line;
+    }
 }
 
 TEST(SaveFolder, IsBelowTheUsersDocumentsFolder)

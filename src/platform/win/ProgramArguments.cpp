@@ -1,24 +1,17 @@
 #include "ProgramArguments.h"
 
+#include "CommandLineArguments.h"
 #include "Utf16.h"
 
 #include <windows.h>
-
-#include <shellapi.h>
 
 namespace platform {
 
 std::vector<std::string> programArguments(int, char*[])
 {
-    int count = 0;
-    LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (!arguments)
-        return {};
-    std::vector<std::string> result;
-    for (int i = 1; i < count; ++i)
-        result.push_back(utf8From(arguments[i]));
-    ::LocalFree(arguments);
-    return result;
+    // Split here rather than by the shell's CommandLineToArgvW, whose
+    // library would otherwise be loaded at every start for this alone.
+    return rules::commandLineArguments(utf8From(::GetCommandLineW()));
 }
 
 } // namespace platform

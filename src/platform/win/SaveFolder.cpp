@@ -1,5 +1,6 @@
 #include "SaveFolder.h"
 
+#include "SystemFunction.h"
 #include "Utf16.h"
 
 #include <windows.h>
@@ -13,8 +14,13 @@ std::optional<std::string> saveFolderPath(const std::string&, const std::string&
 {
     // The folder as the user has it now, also when moved to another drive;
     // never made here.
+    // The shell's library is loaded for this only when the path is asked for.
+    using KnownFolderCall = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+    static const auto knownFolderPath = systemFunction<KnownFolderCall>(L"shell32.dll", "SHGetKnownFolderPath");
+    if (!knownFolderPath)
+        return std::nullopt;
     PWSTR documents = nullptr;
-    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DONT_VERIFY, nullptr, &documents);
+    const HRESULT result = knownFolderPath(FOLDERID_Documents, KF_FLAG_DONT_VERIFY, nullptr, &documents);
     std::optional<std::string> path;
     if (SUCCEEDED(result) && documents)
         path = utf8From(documents) + '\\' + name;

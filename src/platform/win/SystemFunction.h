@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+// A function of one of Windows' own libraries, looked up when it is needed:
+// a library that only one command needs is then not loaded at every start,
+// and a function newer than the oldest Windows the program runs on leaves
+// the program startable there. Nothing when the library or the function is
+// not there. Only the system folder is searched, never the current folder,
+// which is the game's.
+template <typename Function>
+Function systemFunction(const wchar_t* library, const char* name)
+{
+    HMODULE module = ::GetModuleHandleW(library);
+    if (!module)
+        module = ::LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
+}
+
+} // namespace platform
