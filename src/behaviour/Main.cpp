@@ -127,10 +127,10 @@ void TfrmMain::FormActivate()
         // back: nothing here may be changed.
         if (!rules::holdsNameField(m_fileImage)) {
             m_view.setNameEnabled(false);
-            m_view.setCurrentFolderCaption(
-                "FileManager.dll cannot be changed.",
-                "FileManager.dll could not be read, or is too short to hold the save-folder name.\n"
-                "Restore the game's own FileManager.dll, then start Bunkwick again.");
+            m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.", [] {
+                return "FileManager.dll could not be read, or is too short to hold the save-folder name.\n"
+                       "Restore the game's own FileManager.dll, then start Bunkwick again.";
+            });
         }
     } else {
         m_boxes.error(exitNotice("FileManager.dll not found. "), missingLibraryDetail());
@@ -217,9 +217,14 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
     const std::string name = rules::readNameField(m_fileImage);
     const std::string shown = m_services.gameCodePage().decode(name);
     m_view.setNameText(shown);
-    const std::optional<std::string> place = m_services.saveFolderPath(shown);
-    const rules::PathKind kind = place ? m_services.pathKind(*place) : rules::PathKind::Missing;
-    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown, saveFolderHint(shown, place, kind));
+    // The hint keeps its own copies of the services: the window may ask for
+    // it as long as it is there.
+    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown,
+                                   [shown, where = m_services.saveFolderPath, kindOf = m_services.pathKind] {
+                                       const std::optional<std::string> place = where(shown);
+                                       return saveFolderHint(shown, place,
+                                                             place ? kindOf(*place) : rules::PathKind::Missing);
+                                   });
     return name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the main window's behaviour asks of the window a toolkit draws.
@@ -20,9 +21,14 @@ public:
 
     virtual void setSaveEnabled(bool enabled) = 0;
 
-    // The upper label, `Label2`; the hint, when there is one, says more on
-    // demand (a tooltip).
-    virtual void setCurrentFolderCaption(const std::string& caption, const std::string& hint = {}) = 0;
+    // Says more of the upper label on demand (a tooltip): asked for its text
+    // each time it is about to be shown, so that what it tells of the disk
+    // is current and nothing is looked up for a hint nobody asks for. No
+    // hint when empty.
+    using Hint = std::function<std::string()>;
+
+    // The upper label, `Label2`, and its hint.
+    virtual void setCurrentFolderCaption(const std::string& caption, Hint hint = {}) = 0;
 
     // Closes the main window, which ends the program once control is back in
     // the message loop.

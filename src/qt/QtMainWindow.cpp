@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -73,6 +75,8 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
 
     Label2 = new QLabel(client);
     Label2->move(Label2Left, 16);
+    // Its tooltip's text is asked for when the tooltip is due.
+    Label2->installEventFilter(this);
     setCurrentFolderCaption("Current save folder: My Documents\\SH3");
     Label1 = new QLabel(client);
     Label1->move(Label1Left, 43);
@@ -152,10 +156,22 @@ void QtMainWindow::setSaveEnabled(bool enabled)
     btnSave->setEnabled(enabled);
 }
 
-void QtMainWindow::setCurrentFolderCaption(const std::string& caption, const std::string& hint)
+void QtMainWindow::setCurrentFolderCaption(const std::string& caption, Hint hint)
 {
     placeLabel(Label2, QString::fromStdString(caption), Label2Left, ClientWidth);
-    Label2->setToolTip(QString::fromStdString(hint));
+    m_currentFolderHint = std::move(hint);
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Label2 || event->type() != QEvent::ToolTip)
+        return QMainWindow::eventFilter(watched, event);
+    const QString text = m_currentFolderHint ? QString::fromStdString(m_currentFolderHint()) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Label2);
+    return true;
 }
 
 void QtMainWindow::close()

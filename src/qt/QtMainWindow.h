@@ -43,16 +43,18 @@ public:
     void setNameEnabled(bool enabled) override;
     void focusName() override;
     void setSaveEnabled(bool enabled) override;
-    void setCurrentFolderCaption(const std::string& caption, const std::string& hint = {}) override;
+    void setCurrentFolderCaption(const std::string& caption, Hint hint = {}) override;
     void close() override;
     void processPendingMessages() override;
     void showAbout() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     TfrmMain m_form;
     QDialog* m_about = nullptr;
+    Hint m_currentFolderHint;
 };

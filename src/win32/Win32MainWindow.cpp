@@ -129,6 +129,15 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
         return 0;
     }
+    case WM_NOTIFY: {
+        // The tooltip asks for its text each time it is about to show.
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        if (info->hdr.hwndFrom != m_tooltip || info->hdr.code != TTN_GETDISPINFOW)
+            return 0;
+        m_hintText = m_hint ? toWide(m_hint()) : std::wstring();
+        info->lpszText = m_hintText.data();
+        return 0;
+    }
     case WM_CLOSE:
         // The program ends once control is back in the message loop; until
         // then the handler that asked for it goes on with the window hidden.
@@ -237,19 +246,20 @@ void Win32MainWindow::enableControl(HWND control, bool enabled)
     ::EnableWindow(control, enabled);
 }
 
-void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, const std::string& hint)
+void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, Hint hint)
 {
     const HWND label = ::GetDlgItem(m_window, Label2);
     ::SetWindowTextW(label, toWide(caption).c_str());
     fitLabel(m_layout, label, Label2Left, ClientWidth);
-    setHint(hint);
+    setHint(std::move(hint));
 }
 
-void Win32MainWindow::setHint(const std::string& hint)
+void Win32MainWindow::setHint(Hint hint)
 {
     const HWND label = ::GetDlgItem(m_window, Label2);
+    m_hint = std::move(hint);
     if (!m_tooltip) {
-        if (hint.empty())
+        if (!m_hint)
             return;
         m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
@@ -257,15 +267,14 @@ void Win32MainWindow::setHint(const std::string& hint)
         // A width of its own lets the hint break at its line ends.
         ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, 480);
     }
-    std::wstring text = toWide(hint);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = m_window;
     tool.uId = reinterpret_cast<UINT_PTR>(label);
-    tool.lpszText = text.data();
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
     ::SendMessageW(m_tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (!hint.empty())
+    if (m_hint)
         ::SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

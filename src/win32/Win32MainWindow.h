@@ -61,7 +61,7 @@ public:
     void setNameEnabled(bool enabled) override;
     void focusName() override;
     void setSaveEnabled(bool enabled) override;
-    void setCurrentFolderCaption(const std::string& caption, const std::string& hint) override;
+    void setCurrentFolderCaption(const std::string& caption, Hint hint = {}) override;
     void close() override;
     void processPendingMessages() override;
     void showAbout() override;
@@ -72,13 +72,16 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void command(int id, int notification);
     void run(const std::function<void()>& handler) const;
-    void setHint(const std::string& hint);
+    void setHint(Hint hint);
     void giveFocus(HWND control);
     void enableControl(HWND control, bool enabled);
 
     HWND m_window = nullptr;
     ControlLayout m_layout;
     HWND m_tooltip = nullptr;
+    Hint m_hint;
+    // The text the tooltip shows now; it reads it from here.
+    std::wstring m_hintText;
     HWND m_focus = nullptr;
     Handlers m_handlers;
     Win32AboutWindow* m_about = nullptr;

@@ -21,7 +21,7 @@ public:
     // Disabled at start, as the layout has it.
     bool saveEnabled = false;
     std::string currentFolder = "Current save folder: My Documents\\SH3";
-    std::string currentFolderHint;
+    MainWindowView::Hint hint;
     bool closed = false;
     int aboutShown = 0;
     // Runs at the next chance the behaviour gives waiting messages.
@@ -54,11 +54,13 @@ public:
     void setNameEnabled(bool enabled) override { nameEnabled = enabled; }
     void focusName() override { nameFocused = true; }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
-    void setCurrentFolderCaption(const std::string& text, const std::string& hint = {}) override
+    void setCurrentFolderCaption(const std::string& text, Hint newHint = {}) override
     {
         currentFolder = text;
-        currentFolderHint = hint;
+        hint = std::move(newHint);
     }
+    // The hint as the user would see it now.
+    std::string currentFolderHint() const { return hint ? hint() : std::string(); }
     void close() override
     {
         if (closed)

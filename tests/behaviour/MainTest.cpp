@@ -221,7 +221,7 @@ TEST_F(MainBehaviour, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
     EXPECT_FALSE(view.nameEnabled);
     EXPECT_FALSE(view.saveEnabled);
     EXPECT_EQ(view.currentFolder, "FileManager.dll cannot be changed.");
-    EXPECT_NE(view.currentFolderHint.find("Restore the game's own FileManager.dll"), std::string::npos);
+    EXPECT_NE(view.currentFolderHint().find("Restore the game's own FileManager.dll"), std::string::npos);
 
     // Even pressed, Save writes nothing.
     view.name = "NEW";

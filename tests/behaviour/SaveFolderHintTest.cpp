@@ -61,13 +61,13 @@ TEST_F(SaveFolderHint, NamesTheWholeFolderAndThatItExists)
     onDisk["/home/player/Documents/SH3"] = rules::PathKind::Folder;
     start();
     EXPECT_EQ(view.currentFolder, "Current save folder: My Documents\\SH3");
-    EXPECT_EQ(view.currentFolderHint, "The game keeps its saved games in\n/home/player/Documents/SH3\nThat folder exists.");
+    EXPECT_EQ(view.currentFolderHint(), "The game keeps its saved games in\n/home/player/Documents/SH3\nThat folder exists.");
 }
 
 TEST_F(SaveFolderHint, SaysWhenTheFolderIsNotThereYet)
 {
     start();
-    EXPECT_EQ(view.currentFolderHint,
+    EXPECT_EQ(view.currentFolderHint(),
               "The game will keep its saved games in\n/home/player/Documents/SH3\nThat folder does not exist yet.");
 }
 
@@ -75,20 +75,20 @@ TEST_F(SaveFolderHint, SaysWhenAFileTakesTheFoldersPlace)
 {
     onDisk["/home/player/Documents/SH3"] = rules::PathKind::File;
     start();
-    EXPECT_NE(view.currentFolderHint.find("/home/player/Documents/SH3\nA file of that name is there"),
+    EXPECT_NE(view.currentFolderHint().find("/home/player/Documents/SH3\nA file of that name is there"),
               std::string::npos)
-        << view.currentFolderHint;
+        << view.currentFolderHint();
 }
 
 TEST_F(SaveFolderHint, WithoutAKnownPlaceSaysItIsInMyDocumentsOfTheGamesWindows)
 {
     documents.reset();
     start();
-    EXPECT_EQ(view.currentFolderHint.rfind("The game keeps its saved games in the folder SH3 in the My Documents "
+    EXPECT_EQ(view.currentFolderHint().rfind("The game keeps its saved games in the folder SH3 in the My Documents "
                                            "folder of the Windows that runs it",
                                            0),
               0u)
-        << view.currentFolderHint;
+        << view.currentFolderHint();
 }
 
 TEST_F(SaveFolderHint, FollowsTheNewNameAfterASave)
@@ -99,10 +99,30 @@ TEST_F(SaveFolderHint, FollowsTheNewNameAfterASave)
     view.pressSave();
     ASSERT_EQ(writer.writes.size(), 1u);
     EXPECT_EQ(view.currentFolder, "Current save folder: My Documents\\Ünd");
-    EXPECT_EQ(view.currentFolderHint,
+    EXPECT_EQ(view.currentFolderHint(),
               "The game will keep its saved games in\n/home/player/Documents/Ünd\nThat folder does not exist yet.");
     // The place is asked for by the name as shown, never made.
-    EXPECT_EQ(asked, (std::vector<std::string>{"SH3", "Ünd"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Ünd"}));
+}
+
+TEST_F(SaveFolderHint, IsLookedUpOnlyWhenShownAndTellsTheDiskAsItIsThen)
+{
+    start();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(view.currentFolderHint(),
+              "The game will keep its saved games in\n/home/player/Documents/SH3\nThat folder does not exist yet.");
+    // The game has made its folder since.
+    onDisk["/home/player/Documents/SH3"] = rules::PathKind::Folder;
+    EXPECT_EQ(view.currentFolderHint(), "The game keeps its saved games in\n/home/player/Documents/SH3\nThat folder exists.");
+    EXPECT_EQ(asked, (std::vector<std::string>{"SH3", "SH3"}));
+}
+
+TEST_F(SaveFolderHint, OutlivesTheWindowsBehaviour)
+{
+    start();
+    form.reset();
+    EXPECT_EQ(view.currentFolderHint(),
+              "The game will keep its saved games in\n/home/player/Documents/SH3\nThat folder does not exist yet.");
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -21,6 +23,15 @@ using namespace std::string_view_literals;
 namespace {
 
 const std::string MissingNotice = "FileManager.dll not found. \r\nBunkwick will now exit.";
+
+// What the widget's tooltip says when the mouse rests on it.
+QString tooltipShownBy(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 class MainWindowStartUp : public testing::Test {
 protected:
@@ -54,6 +65,7 @@ TEST_F(MainWindowStartUp, ShowsANameInTheGamesCharacterSet)
     QtMainWindow& w = start();
     EXPECT_EQ(w.edtFN->text(), QStringLiteral("\u00e9A"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Current save folder: My Documents\\\u00e9A"));
+    EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("\u00e9A"))) << tooltipShownBy(w.Label2).toStdString();
     EXPECT_EQ(w.form().CurrentName(), "\xe9"
                                "A");
 }
@@ -78,7 +90,7 @@ TEST_F(MainWindowStartUp, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
     EXPECT_FALSE(w.edtFN->isEnabled());
     EXPECT_FALSE(w.btnSave->isEnabled());
     EXPECT_EQ(w.Label2->text(), "FileManager.dll cannot be changed.");
-    EXPECT_FALSE(w.Label2->toolTip().isEmpty());
+    EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("Restore the game's own FileManager.dll")));
 }
 
 TEST_F(MainWindowStartUp, ActivationRunsOnlyOnce)

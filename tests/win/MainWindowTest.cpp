@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,8 +171,57 @@ TEST_F(MainWindowTest, TextsAreUtf8BothWays)
     window.setNameText("\xC3\xA9t\xC3\xA9"); // été
     EXPECT_EQ(textOf(control(Win32MainWindow::edtFN)), L"\u00E9t\u00E9");
     EXPECT_EQ(window.nameText(), "\xC3\xA9t\xC3\xA9");
-    window.setCurrentFolderCaption("Current save folder: My Documents\\A&B", "");
+    window.setCurrentFolderCaption("Current save folder: My Documents\\A&B");
     EXPECT_EQ(textOf(control(Win32MainWindow::Label2)), L"Current save folder: My Documents\\A&B");
+}
+
+// The tooltip the window made, if any.
+HWND tooltipOwnedBy(HWND window)
+{
+    std::pair<HWND, HWND> search{window, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND each, LPARAM context) {
+            auto* sought = reinterpret_cast<std::pair<HWND, HWND>*>(context);
+            if (::GetWindow(each, GW_OWNER) != sought->first || classOf(each) != TOOLTIPS_CLASSW)
+                return TRUE;
+            sought->second = each;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+// The text the tooltip would show for the control now.
+std::wstring tooltipTextFor(HWND tooltip, HWND window, HWND control)
+{
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    ::SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+TEST_F(MainWindowTest, TheUpperLabelsHintIsAskedForEachTimeItsTooltipShows)
+{
+    int asked = 0;
+    window.setCurrentFolderCaption("Current save folder: My Documents\\SH3", [&asked] {
+        ++asked;
+        return "Hint number " + std::to_string(asked);
+    });
+    EXPECT_EQ(asked, 0);
+    const HWND tooltip = tooltipOwnedBy(window.handle());
+    ASSERT_TRUE(tooltip);
+    const HWND label = control(Win32MainWindow::Label2);
+    EXPECT_EQ(tooltipTextFor(tooltip, window.handle(), label), L"Hint number 1");
+    EXPECT_EQ(tooltipTextFor(tooltip, window.handle(), label), L"Hint number 2");
+    // Without a hint the label has no tooltip.
+    window.setCurrentFolderCaption("FileManager.dll cannot be changed.");
+    EXPECT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
 // Each event of the window reaches the handler of its name, and only that.

@@ -120,7 +120,7 @@ protected:
 // the name read, the widest of three characters among them.
 TEST_P(MainWindowText, FitsItsLabelsAndTheLabelsEndBeforeTheNameBox)
 {
-    window.setCurrentFolderCaption(GetParam().caption, "");
+    window.setCurrentFolderCaption(GetParam().caption);
     const HWND label1 = control(Win32MainWindow::Label1);
     const HWND label2 = control(Win32MainWindow::Label2);
     EXPECT_TRUE(textFits(label1));
