@@ -20,7 +20,7 @@ LRESULT CALLBACK objectWindowProcedure(HWND window, UINT message, WPARAM wParam,
 }
 
 // Makes a top-level window for the object, of a class of the program's own
-// with the button face as its background, and gives it the program's icon.
+// with the button face and the program's icon.
 template <typename Object>
 HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* className, const wchar_t* caption,
                         DWORD style, HWND owner, HMENU menu)
@@ -31,12 +31,13 @@ HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* class
         windowClass.lpfnWndProc = &objectWindowProcedure<Object>;
         windowClass.hInstance = instance;
         windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        const ProgramIcon icon = programIcon(instance);
+        windowClass.hIcon = icon.big;
+        windowClass.hIconSm = icon.small;
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = className;
         ::RegisterClassExW(&windowClass);
     }
-    const HWND window = ::CreateWindowExW(0, className, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                          CW_USEDEFAULT, owner, menu, instance, object);
-    setProgramIcon(window, instance);
-    return window;
+    return ::CreateWindowExW(0, className, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             owner, menu, instance, object);
 }

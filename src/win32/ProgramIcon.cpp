@@ -2,14 +2,12 @@
 
 #include "WindowsIcon.h"
 
-void setProgramIcon(HWND window, HINSTANCE instance)
+ProgramIcon programIcon(HINSTANCE instance)
 {
     const auto load = [instance](int widthMetric, int heightMetric) {
-        return ::LoadImageW(instance, MAKEINTRESOURCEW(BUNKWICK_ICON), IMAGE_ICON, ::GetSystemMetrics(widthMetric),
-                            ::GetSystemMetrics(heightMetric), LR_SHARED);
+        return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(BUNKWICK_ICON), IMAGE_ICON,
+                                               ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                               LR_SHARED));
     };
-    if (HANDLE big = load(SM_CXICON, SM_CYICON))
-        ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    if (HANDLE small = load(SM_CXSMICON, SM_CYSMICON))
-        ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    return {load(SM_CXICON, SM_CYICON), load(SM_CXSMICON, SM_CYSMICON)};
 }
