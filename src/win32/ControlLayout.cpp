@@ -18,6 +18,8 @@ constexpr int FontPoints = 8;
 
 ControlLayout::~ControlLayout()
 {
+    if (m_measuring)
+        ::DeleteDC(m_measuring);
     if (m_font)
         ::DeleteObject(m_font);
 }
@@ -38,13 +40,16 @@ unsigned ControlLayout::dpiOf(HWND window)
 HWND ControlLayout::create(const wchar_t* className, const wchar_t* caption, int id, DWORD style, DWORD exStyle,
                           Place place)
 {
-    const HWND control = ::CreateWindowExW(exStyle, className, caption, style, 0, 0, 0, 0, m_window,
+    // Made in its place: under Wine each later move is a round trip to the
+    // server.
+    const RECT pixels = pixelsOf(place);
+    const HWND control = ::CreateWindowExW(exStyle, className, caption, style, pixels.left, pixels.top,
+                                           pixels.right - pixels.left, pixels.bottom - pixels.top, m_window,
                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                            reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(m_window, GWLP_HINSTANCE)),
                                            nullptr);
     m_controls.emplace_back(control, place);
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
-    apply(control, place);
     return control;
 }
 
@@ -111,12 +116,14 @@ int ControlLayout::fitToText(HWND control)
     ::GetWindowTextW(control, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
 
-    const HDC dc = ::GetDC(control);
-    const HGDIOBJ old = ::SelectObject(dc, m_font);
+    // Measured on a device context of the layout's own rather than the
+    // control's, which Windows would work out the visible part of first.
+    if (!m_measuring)
+        m_measuring = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(m_measuring, m_font);
     RECT bounds{0, 0, 0, 0};
-    ::DrawTextW(dc, text.c_str(), length, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
+    ::DrawTextW(m_measuring, text.c_str(), length, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(m_measuring, old);
 
     // Rounded up, so that the text is never cut by a pixel; a text taller
     // than the layout's line (a fallback font) makes the label taller too.
@@ -146,12 +153,16 @@ ControlLayout::Place* ControlLayout::placeOf(HWND control)
     return nullptr;
 }
 
-void ControlLayout::apply(HWND control, const Place& place) const
+RECT ControlLayout::pixelsOf(const Place& place) const
 {
     // Edges scaled rather than sizes, so that controls that meet in the
     // layout meet at every resolution.
-    const int left = scale(place.left);
-    const int top = scale(place.top);
-    ::SetWindowPos(control, nullptr, left, top, scale(place.left + place.width) - left,
-                   scale(place.top + place.height) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {scale(place.left), scale(place.top), scale(place.left + place.width), scale(place.top + place.height)};
+}
+
+void ControlLayout::apply(HWND control, const Place& place) const
+{
+    const RECT pixels = pixelsOf(place);
+    ::SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -50,10 +50,12 @@ public:
 
 private:
     Place* placeOf(HWND control);
+    RECT pixelsOf(const Place& place) const;
     void apply(HWND control, const Place& place) const;
 
     HWND m_window = nullptr;
     unsigned m_dpi = 96;
     HFONT m_font = nullptr;
+    HDC m_measuring = nullptr;
     std::vector<std::pair<HWND, Place>> m_controls;
 };
