@@ -64,7 +64,8 @@ void ControlLayout::setDpi(unsigned dpi)
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
         apply(control, place);
     }
-    ::InvalidateRect(m_window, nullptr, TRUE);
+    if (m_window)
+        ::InvalidateRect(m_window, nullptr, TRUE);
     if (old)
         ::DeleteObject(old);
 }
@@ -109,30 +110,36 @@ void ControlLayout::placeWindow(int left, int top, int clientWidth, int clientHe
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
+SIZE ControlLayout::textSize(const std::wstring& text)
+{
+    // Measured on a device context of the layout's own rather than a
+    // control's, which Windows would work out the visible part of first.
+    if (!m_measuring)
+        m_measuring = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(m_measuring, m_font);
+    RECT bounds{0, 0, 0, 0};
+    ::DrawTextW(m_measuring, text.c_str(), static_cast<int>(text.size()), &bounds,
+                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(m_measuring, old);
+    // Rounded up, so that the text is never cut by a pixel.
+    const auto units = [this](LONG pixels) {
+        return (static_cast<int>(pixels) * 96 + static_cast<int>(m_dpi) - 1) / static_cast<int>(m_dpi);
+    };
+    return {units(bounds.right), units(bounds.bottom)};
+}
+
 int ControlLayout::fitToText(HWND control)
 {
     const int length = ::GetWindowTextLengthW(control);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     ::GetWindowTextW(control, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
-
-    // Measured on a device context of the layout's own rather than the
-    // control's, which Windows would work out the visible part of first.
-    if (!m_measuring)
-        m_measuring = ::CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = ::SelectObject(m_measuring, m_font);
-    RECT bounds{0, 0, 0, 0};
-    ::DrawTextW(m_measuring, text.c_str(), length, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(m_measuring, old);
-
-    // Rounded up, so that the text is never cut by a pixel; a text taller
-    // than the layout's line (a fallback font) makes the label taller too.
-    const auto units = [this](LONG pixels) {
-        return (static_cast<int>(pixels) * 96 + static_cast<int>(m_dpi) - 1) / static_cast<int>(m_dpi);
-    };
+    const SIZE size = textSize(text);
+    // A text taller than the layout's line (a fallback font) makes the
+    // label taller too.
     Place* place = placeOf(control);
-    place->width = units(bounds.right);
-    place->height = std::max(place->height, units(bounds.bottom));
+    place->width = size.cx;
+    place->height = std::max(place->height, static_cast<int>(size.cy));
     apply(control, *place);
     return place->width;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 // Puts a window's controls where the layout says, in layout units (pixels at
@@ -31,7 +32,8 @@ public:
     // Makes a control of the window with the given identifier and puts it
     // in its place.
     HWND create(const wchar_t* className, const wchar_t* caption, int id, DWORD style, DWORD exStyle, Place place);
-    // Makes the font for the resolution and puts every control in place.
+    // Makes the font for the resolution and puts every control in place;
+    // before the window exists, only the font.
     void setDpi(unsigned dpi);
     unsigned dpi() const { return m_dpi; }
     int scale(int units) const;
@@ -43,6 +45,9 @@ public:
     // The window's size in screen pixels for a client area in layout units.
     SIZE windowSizeFor(int clientWidth, int clientHeight) const;
 
+    // The size of a line of text as drawn in the layout's font, in layout
+    // units; also before the window exists.
+    SIZE textSize(const std::wstring& text);
     // Sizes the control to its text as drawn, as labels do, and answers its
     // new width in layout units.
     int fitToText(HWND control);

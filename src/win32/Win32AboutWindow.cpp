@@ -20,29 +20,58 @@ constexpr int LogoSize = 64;
 // A caption, but neither system menu nor caption buttons.
 constexpr DWORD Style = WS_POPUP | WS_CAPTION;
 
+constexpr std::size_t indexOf(AboutWindowView::Label label)
+{
+    return static_cast<std::size_t>(label);
+}
+
+// Where each label is laid out, in the order of AboutWindowView::Label.
+constexpr std::array<int, 3> LabelLefts{72, 72, 8};
+constexpr std::array<int, 3> LabelTops{16, 40, 72};
+constexpr std::array<int, 3> LabelIds{Win32AboutWindow::lblTitle, Win32AboutWindow::lblVersion,
+                                      Win32AboutWindow::lblCopyright};
+
 } // namespace
 
 Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
-    : m_owner(owner), m_logoJpeg(logoJpeg), m_logoSize(readJpegSize(logoJpeg)), m_clientWidth(ClientWidth)
+    : m_instance(instance), m_owner(owner), m_logoJpeg(logoJpeg), m_logoSize(readJpegSize(logoJpeg)),
+      m_labelLefts(LabelLefts), m_clientWidth(ClientWidth)
 {
-    createObjectWindow(this, instance, ClassName, L"About", Style, owner, nullptr);
+    // Texts are measured in the font of the resolution the window will most
+    // likely open at, its owner's; a window made elsewhere measures anew.
+    m_layout.setDpi(ControlLayout::dpiOf(owner));
+}
+
+HWND Win32AboutWindow::handle()
+{
+    if (!m_window)
+        makeWindow();
+    return m_window;
+}
+
+void Win32AboutWindow::makeWindow()
+{
+    createObjectWindow(this, m_instance, ClassName, m_caption.c_str(), Style, m_owner, nullptr);
     m_layout.attach(m_window);
-    m_layout.setDpi(ControlLayout::dpiOf(m_window));
+    if (const unsigned dpi = ControlLayout::dpiOf(m_window); dpi != m_layout.dpi())
+        m_layout.setDpi(dpi);
 
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {OkLeft, 96, 75, 25});
+    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+                    {OkLeft + (m_clientWidth - ClientWidth) / 2, 96, 75, 25});
     const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : LogoSize;
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblTitle, label, 0, {72, 16, 0, 13}));
-    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblVersion, label, 0, {72, 40, 0, 13}));
-    m_layout.fitToText(m_layout.create(WC_STATICW, L"", lblCopyright, label, 0, {8, 72, 0, 13}));
-    m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
+    for (std::size_t i = 0; i < LabelIds.size(); ++i)
+        m_layout.fitToText(m_layout.create(WC_STATICW, m_labelTexts[i].c_str(), LabelIds[i], label, 0,
+                                           {m_labelLefts[i], LabelTops[i], 0, 13}));
+    m_layout.placeWindow(0, 0, m_clientWidth, ClientHeight);
 }
 
 Win32AboutWindow::~Win32AboutWindow()
 {
-    ::DestroyWindow(m_window);
+    if (m_window)
+        ::DestroyWindow(m_window);
     if (m_logoBitmap)
         ::DeleteObject(m_logoBitmap);
 }
@@ -76,6 +105,7 @@ void Win32AboutWindow::placeOverOwner()
 
 void Win32AboutWindow::showModal()
 {
+    handle();
     // Most runs never open this window, so the picture waits until one does.
     if (m_logoSize && !m_logo) {
         m_logo = decodeJpeg(m_logoJpeg);
@@ -132,32 +162,26 @@ LRESULT Win32AboutWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND Win32AboutWindow::labelControl(Label label) const
 {
-    switch (label) {
-    case Label::Title:
-        return ::GetDlgItem(m_window, lblTitle);
-    case Label::Version:
-        return ::GetDlgItem(m_window, lblVersion);
-    case Label::Copyright:
-        break;
-    }
-    return ::GetDlgItem(m_window, lblCopyright);
+    return ::GetDlgItem(m_window, LabelIds[indexOf(label)]);
 }
 
 void Win32AboutWindow::setWindowCaption(const std::string& caption)
 {
-    ::SetWindowTextW(m_window, toWide(caption).c_str());
+    m_caption = toWide(caption);
+    if (m_window)
+        ::SetWindowTextW(m_window, m_caption.c_str());
 }
 
 int Win32AboutWindow::clientWidth() const
 {
-    RECT client;
-    ::GetClientRect(m_window, &client);
-    return m_layout.unscale(client.right);
+    return m_clientWidth;
 }
 
 void Win32AboutWindow::widenClient(int width)
 {
     m_clientWidth = width;
+    if (!m_window)
+        return;
     m_layout.moveLeft(::GetDlgItem(m_window, btnOK), OkLeft + (width - ClientWidth) / 2);
     RECT frame;
     ::GetWindowRect(m_window, &frame);
@@ -171,12 +195,18 @@ int Win32AboutWindow::logoWidth() const
 
 int Win32AboutWindow::setLabelCaption(Label label, const std::string& caption)
 {
+    std::wstring& text = m_labelTexts[indexOf(label)];
+    text = toWide(caption);
+    if (!m_window)
+        return m_layout.textSize(text).cx;
     const HWND control = labelControl(label);
-    ::SetWindowTextW(control, toWide(caption).c_str());
+    ::SetWindowTextW(control, text.c_str());
     return m_layout.fitToText(control);
 }
 
 void Win32AboutWindow::moveLabel(Label label, int left)
 {
-    m_layout.moveLeft(labelControl(label), left);
+    m_labelLefts[indexOf(label)] = left;
+    if (m_window)
+        m_layout.moveLeft(labelControl(label), left);
 }

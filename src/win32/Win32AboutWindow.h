@@ -6,12 +6,15 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <span>
 
-// The About window, frmAbout, on Windows' own controls: made hidden once,
-// shown modally over its owner as often as asked. It has no caption
-// buttons and no system menu; OK, the default button, is the way out.
+// The About window, frmAbout, on Windows' own controls: filled once, shown
+// modally over its owner as often as asked. It has no caption buttons and no
+// system menu; OK, the default button, is the way out. As with Qt's
+// windows, the window itself is made when first needed, with what it was
+// filled with: a window that is never shown costs the start nothing.
 class Win32AboutWindow : public AboutWindowView {
 public:
     enum Id : int {
@@ -28,7 +31,8 @@ public:
     Win32AboutWindow(const Win32AboutWindow&) = delete;
     Win32AboutWindow& operator=(const Win32AboutWindow&) = delete;
 
-    HWND handle() const { return m_window; }
+    // The window, made now if it was not yet.
+    HWND handle();
     // Shows the window centred over its owner, which takes no input
     // meanwhile, and returns when OK has closed it. The logo is decoded
     // and drawn the first time.
@@ -45,11 +49,13 @@ private:
     template <typename Object>
     friend LRESULT CALLBACK objectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void makeWindow();
     HWND labelControl(Label label) const;
     void showLogo();
     void placeOverOwner();
 
     HWND m_window = nullptr;
+    HINSTANCE m_instance;
     HWND m_owner;
     ControlLayout m_layout;
     // The picture as the program carries it, and its size from its header,
@@ -59,6 +65,10 @@ private:
     std::optional<DecodedPicture> m_logo;
     HBITMAP m_logoBitmap = nullptr;
     bool m_open = false;
-    // In layout units: as laid out, until a line needs more.
+    // What the window shows, kept for when it is made. Lefts and widths in
+    // layout units; the client area as laid out, until a line needs more.
+    std::wstring m_caption = L"About";
+    std::array<std::wstring, 3> m_labelTexts;
+    std::array<int, 3> m_labelLefts;
     int m_clientWidth;
 };

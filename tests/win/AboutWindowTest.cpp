@@ -9,15 +9,47 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// How many windows of this thread `owner` owns.
+int windowsOwnedBy(HWND owner)
+{
+    std::pair<HWND, int> count{owner, 0};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND each, LPARAM context) {
+            auto* counted = reinterpret_cast<std::pair<HWND, int>*>(context);
+            if (::GetWindow(each, GW_OWNER) == counted->first)
+                ++counted->second;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.second;
+}
+
+// Fills the window as the behaviour may, with a copyright line that widens
+// it; answers the width the copyright line was given.
+int fillWithAWideLine(Win32AboutWindow& window)
+{
+    window.setWindowCaption("About Tallyquill");
+    window.setLabelCaption(AboutWindowView::Label::Title, "Tallyquill");
+    window.setLabelCaption(AboutWindowView::Label::Version, "Version: 2.5.0.1");
+    const int width = window.setLabelCaption(AboutWindowView::Label::Copyright,
+                                             "Copyright \xC2\xA9 2026 the long-named makers of Tallyquill and friends");
+    window.widenClient(width + 16);
+    window.moveLabel(AboutWindowView::Label::Copyright, 8);
+    window.moveLabel(AboutWindowView::Label::Title, 80);
+    return width;
+}
 
 class AboutWindowTest : public ::testing::Test {
 protected:
     Win32MainWindow owner{::GetModuleHandleW(nullptr)};
     Win32AboutWindow about{::GetModuleHandleW(nullptr), owner.handle(), logoJpeg()};
-    HWND control(int id) const { return ::GetDlgItem(about.handle(), id); }
+    HWND control(int id) { return ::GetDlgItem(about.handle(), id); }
 };
 
 TEST_F(AboutWindowTest, HasACaptionButNoSystemMenuAndOkIsTheDefaultButton)
@@ -135,6 +167,46 @@ TEST_F(AboutWindowTest, EnterClosesTheModalWindowEscapeDoesNotAndTheOwnerWaits)
     EXPECT_TRUE(openAfterEscape) << "Escape is not bound";
     EXPECT_TRUE(::IsWindowEnabled(owner.handle()));
     EXPECT_FALSE(::IsWindowVisible(about.handle()));
+}
+
+// The window is made when first needed; what it was filled with before, it
+// shows just as if it had been filled after.
+TEST_F(AboutWindowTest, FilledBeforeItIsMadeItShowsTheSameAsFilledAfter)
+{
+    about.handle();
+    const int widthFilledAfter = fillWithAWideLine(about);
+    Win32AboutWindow early{::GetModuleHandleW(nullptr), owner.handle(), logoJpeg()};
+    const int widthFilledBefore = fillWithAWideLine(early);
+    EXPECT_EQ(widthFilledBefore, widthFilledAfter);
+    EXPECT_GT(widthFilledBefore, 216 - 16) << "a line that widens the window";
+
+    EXPECT_EQ(textOf(early.handle()), L"About Tallyquill");
+    RECT client;
+    ::GetClientRect(early.handle(), &client);
+    EXPECT_EQ(client.right, widthFilledAfter + 16);
+    EXPECT_EQ(client.bottom, 129);
+    for (const int id : {Win32AboutWindow::btnOK, Win32AboutWindow::Image1, Win32AboutWindow::lblTitle,
+                         Win32AboutWindow::lblVersion, Win32AboutWindow::lblCopyright}) {
+        const HWND made = ::GetDlgItem(early.handle(), id);
+        const HWND filled = control(id);
+        EXPECT_EQ(textOf(made), textOf(filled)) << "control " << id;
+        const RECT madePlace = placeInParent(made);
+        const RECT filledPlace = placeInParent(filled);
+        EXPECT_TRUE(::EqualRect(&madePlace, &filledPlace))
+            << "control " << id << " at " << madePlace.left << "," << madePlace.top << " to " << madePlace.right
+            << "," << madePlace.bottom << ", filled after at " << filledPlace.left << "," << filledPlace.top << " to "
+            << filledPlace.right << "," << filledPlace.bottom;
+    }
+}
+
+TEST_F(AboutWindowTest, FillingItAtStartMakesNoWindowUntilItIsNeeded)
+{
+    RecordingMessageBoxes boxes;
+    TfrmAbout form(about, boxes, BUNKWICK_EXECUTABLE);
+    form.FormCreate();
+    EXPECT_EQ(windowsOwnedBy(owner.handle()), 0);
+    about.handle();
+    EXPECT_EQ(windowsOwnedBy(owner.handle()), 1);
 }
 
 // The program's own version resource, as windres compiled it from the same
