@@ -128,18 +128,24 @@ SIZE ControlLayout::textSize(const std::wstring& text)
     return {units(bounds.right), units(bounds.bottom)};
 }
 
+ControlLayout::Place ControlLayout::fitted(const std::wstring& text, Place place)
+{
+    const SIZE size = textSize(text);
+    place.width = size.cx;
+    // A text taller than the layout's line (a fallback font) makes the
+    // label taller too.
+    place.height = std::max(place.height, static_cast<int>(size.cy));
+    return place;
+}
+
 int ControlLayout::fitToText(HWND control)
 {
     const int length = ::GetWindowTextLengthW(control);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     ::GetWindowTextW(control, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
-    const SIZE size = textSize(text);
-    // A text taller than the layout's line (a fallback font) makes the
-    // label taller too.
     Place* place = placeOf(control);
-    place->width = size.cx;
-    place->height = std::max(place->height, static_cast<int>(size.cy));
+    *place = fitted(text, *place);
     apply(control, *place);
     return place->width;
 }

@@ -45,15 +45,17 @@ public:
     // The window's size in screen pixels for a client area in layout units.
     SIZE windowSizeFor(int clientWidth, int clientHeight) const;
 
-    // The size of a line of text as drawn in the layout's font, in layout
-    // units; also before the window exists.
-    SIZE textSize(const std::wstring& text);
+    // The place sized to a line of text as drawn in the layout's font, as
+    // labels size themselves; also before the window exists.
+    Place fitted(const std::wstring& text, Place place);
     // Sizes the control to its text as drawn, as labels do, and answers its
     // new width in layout units.
     int fitToText(HWND control);
     void moveLeft(HWND control, int left);
 
 private:
+    // In layout units, rounded up.
+    SIZE textSize(const std::wstring& text);
     Place* placeOf(HWND control);
     RECT pixelsOf(const Place& place) const;
     void apply(HWND control, const Place& place) const;

@@ -42,6 +42,11 @@ Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<con
     m_layout.setDpi(ControlLayout::dpiOf(owner));
 }
 
+ControlLayout::Place Win32AboutWindow::labelPlace(std::size_t index) const
+{
+    return {m_labelLefts[index], LabelTops[index], 0, 13};
+}
+
 HWND Win32AboutWindow::handle()
 {
     if (!m_window)
@@ -63,8 +68,8 @@ void Win32AboutWindow::makeWindow()
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     for (std::size_t i = 0; i < LabelIds.size(); ++i)
-        m_layout.fitToText(m_layout.create(WC_STATICW, m_labelTexts[i].c_str(), LabelIds[i], label, 0,
-                                           {m_labelLefts[i], LabelTops[i], 0, 13}));
+        m_layout.create(WC_STATICW, m_labelTexts[i].c_str(), LabelIds[i], label, 0,
+                        m_layout.fitted(m_labelTexts[i], labelPlace(i)));
     m_layout.placeWindow(0, 0, m_clientWidth, ClientHeight);
 }
 
@@ -198,7 +203,7 @@ int Win32AboutWindow::setLabelCaption(Label label, const std::string& caption)
     std::wstring& text = m_labelTexts[indexOf(label)];
     text = toWide(caption);
     if (!m_window)
-        return m_layout.textSize(text).cx;
+        return m_layout.fitted(text, labelPlace(indexOf(label))).width;
     const HWND control = labelControl(label);
     ::SetWindowTextW(control, text.c_str());
     return m_layout.fitToText(control);

@@ -50,6 +50,8 @@ private:
     friend LRESULT CALLBACK objectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void makeWindow();
+    // The label's place before it is sized to its text.
+    ControlLayout::Place labelPlace(std::size_t index) const;
     HWND labelControl(Label label) const;
     void showLogo();
     void placeOverOwner();

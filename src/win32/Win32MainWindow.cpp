@@ -45,6 +45,15 @@ void fitLabel(ControlLayout& layout, HWND label, int designLeft, int rightLimit)
     layout.moveLeft(label, leftToFit(designLeft, rightLimit, layout.fitToText(label)));
 }
 
+// Makes a label in the place fitLabel would move it to.
+void makeLabel(ControlLayout& layout, const wchar_t* caption, int id, ControlLayout::Place designed, int rightLimit)
+{
+    constexpr DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
+    ControlLayout::Place place = layout.fitted(caption, designed);
+    place.left = leftToFit(designed.left, rightLimit, place.width);
+    layout.create(WC_STATICW, caption, id, style, 0, place);
+}
+
 } // namespace
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance)
@@ -63,15 +72,8 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     m_layout.create(WC_BUTTONW, L"Readme", btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {96, 80, 75, 25});
     m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {184, 80, 75, 25});
     // A name is shown as it is, an ampersand included.
-    constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
-    fitLabel(m_layout,
-             m_layout.create(WC_STATICW, L"New save folder: My Documents\\", Label1, label, 0,
-                             {Label1Left, 43, 159, 13}),
-             Label1Left, NameLeft);
-    fitLabel(m_layout,
-             m_layout.create(WC_STATICW, L"Current save folder: My Documents\\SH3", Label2, label, 0,
-                             {Label2Left, 16, 194, 13}),
-             Label2Left, ClientWidth);
+    makeLabel(m_layout, L"New save folder: My Documents\\", Label1, {Label1Left, 43, 159, 13}, NameLeft);
+    makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, {Label2Left, 16, 194, 13}, ClientWidth);
     m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
     m_focus = name;
 }
