@@ -2,9 +2,17 @@
 
 #include "Wildcard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rules {
+namespace {
+
+// However many entries a walk expects, room for more than about a million is
+// made as the list fills, should a file system tell nonsense.
+constexpr std::size_t MostRoomMadeAhead = std::size_t{1} << 20;
+
+} // namespace
 
 PatternParts splitPattern(std::string_view pattern)
 {
@@ -25,10 +33,14 @@ std::vector<FindRecord> findFiles(std::string_view pattern, std::uint32_t mask, 
 {
     const PatternParts parts = splitPattern(pattern);
     std::vector<FindRecord> found;
-    walk(parts.folder, [&](FindRecord&& entry) {
+    const auto keep = [&](FindRecord&& entry) {
         if (passesAttributeMask(entry.attributes, mask) && matchesWildcard(parts.names, entry.name))
             found.push_back(std::move(entry));
-    });
+    };
+    // Room made once is address space only until filled; a list grown step
+    // by step copies itself and touches fresh memory at every step.
+    const auto makeRoom = [&](std::size_t entries) { found.reserve(std::min(entries, MostRoomMadeAhead)); };
+    walk(parts.folder, keep, makeRoom);
     return found;
 }
 

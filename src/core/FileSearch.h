@@ -14,10 +14,16 @@ namespace rules {
 // without copying it.
 using EntryVisit = std::function<void(FindRecord&& entry)>;
 
+// Told before the first entry, where the system can say, about how many
+// entries the folder holds, so that a list can make room for all of them at
+// once rather than grow step by step. A guess, never a limit.
+using EntryCountHint = std::function<void(std::size_t entries)>;
+
 // Visits every entry of a folder in the order the file system keeps them;
-// false when the folder cannot be read. The platform layer gives the real
-// one, tests give their own.
-using DirectoryWalk = std::function<bool(const std::string& folder, const EntryVisit& visit)>;
+// false when the folder cannot be read. The hint may be empty. The platform
+// layer gives the real one, tests give their own.
+using DirectoryWalk =
+    std::function<bool(const std::string& folder, const EntryVisit& visit, const EntryCountHint& hint)>;
 
 // Fills in the size, time and read-only bit of an entry of `folder` that a
 // walk left without them. The platform layer gives the real one.

@@ -9,11 +9,14 @@ bool isPrefix(const std::string& folder, const DirectoryWalk& walk)
 {
     bool driveC = false;
     bool registry = false;
-    walk(folder, [&](const FindRecord& entry) {
-        const bool isFolder = (entry.attributes & Directory) != 0;
-        driveC = driveC || (entry.name == "drive_c" && isFolder);
-        registry = registry || (entry.name == "system.reg" && !isFolder);
-    });
+    walk(
+        folder,
+        [&](const FindRecord& entry) {
+            const bool isFolder = (entry.attributes & Directory) != 0;
+            driveC = driveC || (entry.name == "drive_c" && isFolder);
+            registry = registry || (entry.name == "system.reg" && !isFolder);
+        },
+        {});
     return driveC && registry;
 }
 
@@ -38,10 +41,13 @@ std::optional<std::string> winePrefixDocuments(const std::string& folder, const 
             continue;
         const std::string users = below(below(above, "drive_c"), "users");
         std::vector<std::string> names;
-        walk(users, [&](const FindRecord& entry) {
-            if ((entry.attributes & Directory) && entry.name != "." && entry.name != ".." && entry.name != "Public")
-                names.push_back(entry.name);
-        });
+        walk(
+            users,
+            [&](const FindRecord& entry) {
+                if ((entry.attributes & Directory) && entry.name != "." && entry.name != ".." && entry.name != "Public")
+                    names.push_back(entry.name);
+            },
+            {});
         if (names.size() != 1)
             return std::nullopt;
         return below(below(users, names.front()), "Documents");

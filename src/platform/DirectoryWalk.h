@@ -10,8 +10,9 @@ namespace platform {
 // with the attribute bits the game's platform would give it. False when the
 // folder cannot be read. Fits rules::DirectoryWalk. Where the system lists
 // each entry's kind with its name, the entries come without their details
-// (FindRecord::detailed), which readEntryDetails fills in.
-bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit);
+// (FindRecord::detailed), which readEntryDetails fills in. Where the system
+// can say about how many entries the folder holds, the hint is told first.
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, const rules::EntryCountHint& hint = {});
 
 // Fills in the size, the time and the read-only bit of the entry of that
 // folder. An entry that has gone since keeps none, but counts as asked.

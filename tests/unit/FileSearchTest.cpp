@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -85,14 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct FakeWalk {
     std::map<std::string, std::vector<rules::FindRecord>> folders;
     std::vector<std::string> asked;
+    // What the walk says of the folders' sizes before their first entry.
+    std::optional<std::size_t> hinted;
 
     rules::DirectoryWalk walk()
     {
-        return [this](const std::string& folder, const rules::EntryVisit& visit) {
+        return [this](const std::string& folder, const rules::EntryVisit& visit, const rules::EntryCountHint& hint) {
             asked.push_back(folder);
             auto found = folders.find(folder);
             if (found == folders.end())
                 return false;
+            if (hinted && hint)
+                hint(*hinted);
             // The folder stays for the next walk: each entry is given as a copy.
             for (const auto& entry : found->second)
                 visit(rules::FindRecord(entry));
@@ -133,5 +138,40 @@ TEST(FindFiles, SearchesTheFolderNamedInThePattern)
     EXPECT_EQ(fake.asked, (std::vector<std::string>{"game/data", "missing", "game\\data"}))
         << "either separator ends the folder part";
 }
+
+struct HintCase {
+    const char* what;
+    std::size_t hinted;
+    std::size_t entries;
+    std::size_t leastRoom;
+    std::size_t mostRoom;
+
+    friend void PrintTo(const HintCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FindFilesHint : public testing::TestWithParam<HintCase> {};
+
+// A walk's guess of the folder's size makes room ahead, but never decides
+// what is found.
+TEST_P(FindFilesHint, MakesRoomAheadAndStillFindsEveryEntry)
+{
+    const HintCase& c = GetParam();
+    FakeWalk fake;
+    fake.hinted = c.hinted;
+    for (std::size_t i = 0; i < c.entries; ++i)
+        fake.folders["."].push_back({"file" + std::to_string(i) + ".bin", 0, 0, rules::Archive});
+    const auto found = rules::findFiles("*.*", 0, fake.walk());
+    EXPECT_EQ(found.size(), c.entries);
+    EXPECT_GE(found.capacity(), c.leastRoom);
+    EXPECT_LE(found.capacity(), c.mostRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindFilesHint,
+    testing::Values(HintCase{"RoomForAllAtOnce", 1000, 10, 1000, 1000},
+                    HintCase{"TooSmallAGuessStillFindsAll", 2, 50, 50, 128},
+                    HintCase{"AGuessOfNothingMakesNoRoom", 0, 5, 5, 8},
+                    HintCase{"NonsenseMakesNoMoreThanAMillionPlaces", std::size_t{1} << 40, 3, 3, std::size_t{1} << 20}),
+    [](const testing::TestParamInfo<HintCase>& info) { return info.param.what; });
 
 } // namespace

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t MinimalEntryBytes = 12;
+
 // What the game's platform would say of an entry's kind: a dot file is
 // hidden, every file that is not a folder carries the archive bit as freshly
 // written files there do, and devices, pipes and sockets count as system
@@ -59,12 +61,19 @@ rules::FindRecord recordFor(int folderFd, const dirent& entry)
 
 } // namespace
 
-bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit)
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, const rules::EntryCountHint& hint)
 {
     const auto closeDir = [](DIR* d) { ::closedir(d); };
     std::unique_ptr<DIR, decltype(closeDir)> dir(::opendir(folder.c_str()), closeDir);
     if (!dir)
         return false;
+    // A folder's size bounds its number of entries on the usual file systems:
+    // ext4 and XFS keep at least 12 bytes for each, tmpfs counts 20. Where a
+    // file system counts otherwise, the guess only makes too much or too
+    // little room.
+    struct stat info {};
+    if (hint && ::fstat(::dirfd(dir.get()), &info) == 0 && info.st_size > 0)
+        hint(static_cast<std::size_t>(info.st_size) / MinimalEntryBytes);
     while (const dirent* entry = ::readdir(dir.get()))
         visit(recordFor(::dirfd(dir.get()), *entry));
     return true;

@@ -20,7 +20,8 @@ rules::FindRecord recordOf(const WIN32_FIND_DATAA& found)
 
 } // namespace
 
-bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit)
+// A search tells nothing of how many entries it will give: no hint.
+bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, const rules::EntryCountHint&)
 {
     std::string pattern = folder;
     if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/' && pattern.back() != ':')
