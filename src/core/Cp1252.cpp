@@ -51,6 +51,19 @@ std::string cp1252FromUtf8(std::string_view utf8)
     return bytes;
 }
 
+std::optional<std::string> encodeCp1252(std::string_view utf8)
+{
+    std::string bytes;
+    for (char32_t c : decodeUtf8(utf8)) {
+        // A broken sequence decodes to U+FFFD, which has no byte either.
+        const std::optional<char> byte = encodeChar(c);
+        if (!byte)
+            return std::nullopt;
+        bytes.push_back(*byte);
+    }
+    return bytes;
+}
+
 std::string cp1252FromUtf16(std::u16string_view utf16)
 {
     std::string bytes;

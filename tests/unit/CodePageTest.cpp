@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Bytes a page leaves unassigned stand for the control character of
         // their number, so any field reads back as it was.
         CodePageCase{"WesternUnassignedByte", 1252, "A\u0081", "A\x81"},
+        CodePageCase{"WesternWholeUpperControlBlock", 1252,
+                     "\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f"
+                     "\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178",
+                     "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"
+                     "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F"},
+        CodePageCase{"WesternLatin1Block", 1252, "\u00a0\u00bf\u00c0\u00d7\u00ff", "\xA0\xBF\xC0\xD7\xFF"},
         CodePageCase{"CyrillicWord", 1251, "\u043b\u043e\u0434", "\xEB\xEE\xE4"},
         CodePageCase{"CyrillicCapitalYo", 1251, "\u0401", "\xA8"},
         CodePageCase{"CyrillicUnassignedByte", 1251, "\u0098", "\x98"},

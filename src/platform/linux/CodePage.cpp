@@ -1,5 +1,8 @@
 #include "CodePage.h"
 
+#include "Cp1252.h"
+#include "Utf8.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
@@ -29,6 +32,11 @@ constexpr std::array<std::pair<unsigned, const char*>, 15> Names = {{
     {1258, "ANSI/OEM Viet Nam"},
     {65001, "UTF-8"},
 }};
+
+// The page of most players, and of the C locale, is converted by the
+// program's own table: ICU's converters, and the memory they take, are then
+// loaded only for the other pages.
+constexpr unsigned WesternPage = 1252;
 
 struct ConverterClose {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -61,6 +69,8 @@ std::string CodePage::name() const
 
 std::optional<std::string> CodePage::encode(std::string_view utf8) const
 {
+    if (m_number == WesternPage)
+        return rules::encodeCp1252(utf8);
     const Converter converter = openConverter(m_number);
     if (!converter)
         return std::nullopt;
@@ -91,6 +101,8 @@ std::optional<std::string> CodePage::encode(std::string_view utf8) const
 
 std::string CodePage::decode(std::string_view bytes) const
 {
+    if (m_number == WesternPage)
+        return rules::encodeUtf8(rules::decodeCp1252(bytes));
     const Converter converter = openConverter(m_number);
     if (!converter || bytes.empty())
         return {};
