@@ -26,7 +26,8 @@ ControlLayout::~ControlLayout()
 
 unsigned ControlLayout::dpiOf(HWND window)
 {
-    static const auto getDpiForWindow = platform::systemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
+    static const auto getDpiForWindow =
+        platform::systemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow) {
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
@@ -82,7 +83,8 @@ int ControlLayout::unscale(int pixels) const
 
 SIZE ControlLayout::windowSizeFor(int clientWidth, int clientHeight) const
 {
-    static const auto adjustForDpi = platform::systemFunction<AdjustForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
+    static const auto adjustForDpi =
+        platform::systemFunction<AdjustForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
     RECT frame{0, 0, scale(clientWidth), scale(clientHeight)};
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_EXSTYLE));

@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HintCase{"RoomForAllAtOnce", 1000, 10, 1000, 1000},
                     HintCase{"TooSmallAGuessStillFindsAll", 2, 50, 50, 128},
                     HintCase{"AGuessOfNothingMakesNoRoom", 0, 5, 5, 8},
-                    HintCase{"NonsenseMakesNoMoreThanAMillionPlaces", std::size_t{1} << 40, 3, 3, std::size_t{1} << 20}),
+                    HintCase{"NonsenseMakesNoMoreThanAMillionPlaces", std::size_t{1} << 40, 3, 3,
+                             std::size_t{1} << 20}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.what; });
 
 } // namespace

@@ -42,16 +42,17 @@ std::string reasonFor(INT_PTR code)
 
 DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal&)
 {
-    // No verb: the file's own default action. The name is taken from the
-    // current folder and from nowhere else. ShellExecute has the desktop's
-    // answer when it returns: no refusal comes later.
-    // The shell's library is loaded for this only when the button is used.
+    // The shell's library is loaded for this only when it is first asked.
     using ShellExecuteCall = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
     static const auto shellExecute = systemFunction<ShellExecuteCall>(L"shell32.dll", "ShellExecuteA");
     if (!shellExecute)
         return {false, "Windows' shell32.dll, which opens files with their programs, could not be loaded."};
+    // No verb: the file's own default action. The name is taken from the
+    // current folder and from nowhere else. ShellExecute has the desktop's
+    // answer when it returns: no refusal comes later.
     const std::string path = ".\\" + name;
-    const auto code = reinterpret_cast<INT_PTR>(shellExecute(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
+    const auto code =
+        reinterpret_cast<INT_PTR>(shellExecute(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
     if (code > 32)
         return {true, {}};
     return {false, reasonFor(code)};
