@@ -74,7 +74,8 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     // A name is shown as it is, an ampersand included.
     makeLabel(m_layout, L"New save folder: My Documents\\", Label1, {Label1Left, 43, 159, 13}, NameLeft);
     makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, {Label2Left, 16, 194, 13}, ClientWidth);
-    m_layout.placeWindow(0, 0, ClientWidth, ClientHeight);
+    // Already where it will show, so that showing it moves nothing.
+    placeCentred();
     m_focus = name;
 }
 
@@ -85,15 +86,30 @@ Win32MainWindow::~Win32MainWindow()
     ::DestroyWindow(m_window);
 }
 
-void Win32MainWindow::show(int showCommand)
+void Win32MainWindow::placeCentred()
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& area = monitor.rcWork;
     const SIZE size = m_layout.windowSizeFor(ClientWidth, ClientHeight);
-    m_layout.placeWindow(area.left + (area.right - area.left - size.cx) / 2,
-                         area.top + (area.bottom - area.top - size.cy) / 2, ClientWidth, ClientHeight);
+    const int left = area.left + (area.right - area.left - size.cx) / 2;
+    const int top = area.top + (area.bottom - area.top - size.cy) / 2;
+    RECT frame;
+    ::GetWindowRect(m_window, &frame);
+    RECT client;
+    ::GetClientRect(m_window, &client);
+    // Under Wine each move is a round trip to the server and the X server.
+    if (frame.left == left && frame.top == top && client.right == m_layout.scale(ClientWidth)
+        && client.bottom == m_layout.scale(ClientHeight))
+        return;
+    m_layout.placeWindow(left, top, ClientWidth, ClientHeight);
+}
+
+void Win32MainWindow::show(int showCommand)
+{
+    // Centred anew should anything have moved it since it was made.
+    placeCentred();
     ::ShowWindow(m_window, showCommand);
     ::UpdateWindow(m_window);
     ::PostMessageW(m_window, ActivateMessage, 0, 0);

@@ -73,6 +73,9 @@ private:
     void command(int id, int notification);
     void run(const std::function<void()>& handler) const;
     void setHint(Hint hint);
+    // Centres the window on its monitor's work area, with the layout's
+    // client area.
+    void placeCentred();
     void giveFocus(HWND control);
     void enableControl(HWND control, bool enabled);
 
