@@ -7,8 +7,8 @@
 namespace rules {
 
 // Windows-1252, one byte a character, the character set of this build's own
-// version calls and window titles (a game's field has the code page of the
-// system, see GameCodePage.h). The five bytes that code page leaves
+// version calls and window titles, and of a game's field where the system's
+// code page is 1252 (see GameCodePage.h). The five bytes that code page leaves
 // unassigned map to the control characters of the same number, so every
 // byte string decodes and encodes back unchanged.
 

@@ -9,6 +9,7 @@
 #include "PathOnDisk.h"
 #include "ProgramArguments.h"
 #include "SaveFolder.h"
+#include "SystemFunction.h"
 #include "TemporaryFolder.h"
 #include "Utf16.h"
 
@@ -171,6 +172,24 @@ TEST(CommandLineArguments, AreSplitAsTheShellSplitsThem)
         ::LocalFree(shell);
         EXPECT_EQ(rules::commandLineArguments(line), expected) << line;
     }
+}
+
+TEST(SystemFunction, LoadsASystemLibraryWhenAskedAndNeverOneFromTheCurrentFolder)
+{
+    using PathIsRelativeCall = BOOL(WINAPI*)(LPCWSTR);
+    const auto isRelative = platform::systemFunction<PathIsRelativeCall>(L"shlwapi.dll", "PathIsRelativeW");
+    ASSERT_TRUE(isRelative);
+    EXPECT_TRUE(isRelative(L"SH3"));
+    EXPECT_FALSE(isRelative(L"C:\\SH3"));
+    EXPECT_FALSE((platform::systemFunction<PathIsRelativeCall>(L"shlwapi.dll", "NoSuchFunction")));
+
+    // A library of that name in the current folder, the game's, is no
+    // system library.
+    TemporaryFolder folder;
+    ASSERT_TRUE(::CopyFileA(LOADABLE_LIBRARY, folder.at("bunkwickplanted.dll").c_str(), FALSE));
+    CurrentFolderGuard here(folder.path());
+    EXPECT_FALSE((platform::systemFunction<const char*>(L"bunkwickplanted.dll", "filler")));
+    EXPECT_FALSE(::GetModuleHandleW(L"bunkwickplanted.dll"));
 }
 
 TEST(SaveFolder, IsBelowTheUsersDocumentsFolder)
