@@ -17,8 +17,11 @@ struct PictureSize {
     unsigned height = 0;
 };
 
-// The size a JPEG picture's header gives, without decoding the picture; a
-// header that libjpeg refuses, or one that decodeJpeg would, gives nothing.
+// The size a JPEG picture's frame header gives, read without libjpeg and
+// without decoding the picture; nothing for headers that are broken, that
+// end before the scan, or that decodeJpeg would refuse outright (another
+// precision than 8 bits, a side over 4096). The picture's data may still
+// turn out broken when it is decoded.
 std::optional<PictureSize> readJpegSize(std::span<const unsigned char> bytes);
 
 // Decodes a JPEG picture with libjpeg, needing no toolkit. A broken picture,

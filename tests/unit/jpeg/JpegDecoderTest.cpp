@@ -71,6 +71,70 @@ TEST(JpegDecoder, ReadsThePicturesSizeFromItsHeaderAlone)
     EXPECT_FALSE(readJpegSize(bytesOf(withClaimedSize(logo, 30000))));
 }
 
+namespace {
+
+// The logo's frame header (SOF0) begins at this byte, after its JFIF and two
+// quantisation segments; it is 19 bytes long, marker included.
+constexpr std::size_t frameAt = 158;
+constexpr std::size_t frameBytes = 19;
+
+std::string logoWith(std::size_t at, std::size_t replaced, const std::string& bytes)
+{
+    std::string logo = readTestFile(logoFile);
+    if (logo.compare(frameAt, 2, "\xFF\xC0") != 0)
+        throw std::runtime_error("the logo's frame header has moved");
+    return logo.replace(at, replaced, bytes);
+}
+
+struct HeaderCase {
+    const char* name;
+    std::string (*bytes)();
+    bool sized; // 64 x 64, else nothing
+
+    friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PictureHeaders : public testing::TestWithParam<HeaderCase> {};
+
+} // namespace
+
+// The size is read without libjpeg; a header it refuses is one that libjpeg
+// refuses to decode too.
+TEST_P(PictureHeaders, GiveTheSizeOnlyWhenSound)
+{
+    const std::string bytes = GetParam().bytes();
+    const std::optional<PictureSize> size = readJpegSize(bytesOf(bytes));
+    if (!GetParam().sized) {
+        EXPECT_FALSE(size);
+        EXPECT_FALSE(decodeJpeg(bytesOf(bytes)));
+        return;
+    }
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 64u);
+    EXPECT_EQ(size->height, 64u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JpegDecoder, PictureHeaders,
+    testing::Values(
+        HeaderCase{"FillBytesBeforeAMarker", [] { return logoWith(frameAt, 0, "\xFF\xFF"); }, true},
+        HeaderCase{"ProgressiveFrame", [] { return logoWith(frameAt + 1, 1, "\xC2"); }, true},
+        HeaderCase{"NoStartOfImage", [] { return logoWith(0, 2, ""); }, false},
+        HeaderCase{"NoFrameBeforeTheScan", [] { return logoWith(frameAt, frameBytes, ""); }, false},
+        HeaderCase{"TwoFrames",
+                   [] {
+                       const std::string logo = readTestFile(logoFile);
+                       return logoWith(frameAt, 0, logo.substr(frameAt, frameBytes));
+                   },
+                   false},
+        HeaderCase{"TwelveBitSamples", [] { return logoWith(frameAt + 4, 1, "\x0C"); }, false},
+        HeaderCase{"NoWidth", [] { return logoWith(frameAt + 7, 2, std::string(2, '\0')); }, false},
+        HeaderCase{"ComponentsNotMatchingTheLength", [] { return logoWith(frameAt + 9, 1, "\x02"); }, false},
+        HeaderCase{"GarbageBetweenSegments", [] { return logoWith(frameAt, 0, "x"); }, false},
+        HeaderCase{"CutInsideTheFrame", [] { return readTestFile(logoFile).substr(0, frameAt + 10); }, false},
+        HeaderCase{"CutBeforeTheScan", [] { return readTestFile(logoFile).substr(0, 340); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_P(BrokenPictures, GiveNothingAndTheProgramGoesOn)
 {
     const std::string bytes = GetParam().bytes();
