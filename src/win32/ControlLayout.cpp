@@ -32,6 +32,11 @@ unsigned ControlLayout::dpiOf(HWND window)
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
     }
+    return screenDpi();
+}
+
+unsigned ControlLayout::screenDpi()
+{
     const HDC screen = ::GetDC(nullptr);
     const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
     ::ReleaseDC(nullptr, screen);
@@ -83,14 +88,19 @@ int ControlLayout::unscale(int pixels) const
 
 SIZE ControlLayout::windowSizeFor(int clientWidth, int clientHeight) const
 {
-    static const auto adjustForDpi =
-        platform::systemFunction<AdjustForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
-    RECT frame{0, 0, scale(clientWidth), scale(clientHeight)};
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_EXSTYLE));
-    const BOOL menu = ::GetMenu(m_window) != nullptr;
+    return frameSize(style, exStyle, ::GetMenu(m_window) != nullptr, m_dpi, clientWidth, clientHeight);
+}
+
+SIZE ControlLayout::frameSize(DWORD style, DWORD exStyle, bool menu, unsigned dpi, int clientWidth, int clientHeight)
+{
+    static const auto adjustForDpi =
+        platform::systemFunction<AdjustForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
+    const int scaledDpi = static_cast<int>(dpi);
+    RECT frame{0, 0, ::MulDiv(clientWidth, scaledDpi, 96), ::MulDiv(clientHeight, scaledDpi, 96)};
     if (adjustForDpi)
-        adjustForDpi(&frame, style, menu, exStyle, m_dpi);
+        adjustForDpi(&frame, style, menu, exStyle, dpi);
     else
         ::AdjustWindowRectEx(&frame, style, menu, exStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};

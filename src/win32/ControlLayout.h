@@ -25,6 +25,10 @@ public:
     // The resolution Windows gives the window: its monitor's where the
     // system tells each monitor's apart, else the screen's.
     static unsigned dpiOf(HWND window);
+    // The screen's resolution, which a window not yet made is likely to get.
+    static unsigned screenDpi();
+    // A window's size in screen pixels for a client area in layout units.
+    static SIZE frameSize(DWORD style, DWORD exStyle, bool menu, unsigned dpi, int clientWidth, int clientHeight);
 
     // The window whose controls these are; set once it exists.
     void attach(HWND window) { m_window = window; }

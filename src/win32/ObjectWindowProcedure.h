@@ -20,10 +20,11 @@ LRESULT CALLBACK objectWindowProcedure(HWND window, UINT message, WPARAM wParam,
 }
 
 // Makes a top-level window for the object, of a class of the program's own
-// with the button face and the program's icon.
+// with the button face and the program's icon; where `place` says, or where
+// Windows puts a new window.
 template <typename Object>
 HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* className, const wchar_t* caption,
-                        DWORD style, HWND owner, HMENU menu)
+                        DWORD style, HWND owner, HMENU menu, const RECT* place = nullptr)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -38,6 +39,9 @@ HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* class
         windowClass.lpszClassName = className;
         ::RegisterClassExW(&windowClass);
     }
+    if (place)
+        return ::CreateWindowExW(0, className, caption, style, place->left, place->top, place->right - place->left,
+                                 place->bottom - place->top, owner, menu, instance, object);
     return ::CreateWindowExW(0, className, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                              owner, menu, instance, object);
 }

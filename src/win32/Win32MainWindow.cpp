@@ -58,7 +58,15 @@ void makeLabel(ControlLayout& layout, const wchar_t* caption, int id, ControlLay
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance)
 {
-    createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu());
+    // Made centred on the primary monitor at the screen's resolution, where
+    // it will most likely show: then nothing moves it later.
+    RECT area{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const SIZE frame = ControlLayout::frameSize(Style, 0, true, ControlLayout::screenDpi(), ClientWidth, ClientHeight);
+    const int left = area.left + (area.right - area.left - frame.cx) / 2;
+    const int top = area.top + (area.bottom - area.top - frame.cy) / 2;
+    const RECT place{left, top, left + frame.cx, top + frame.cy};
+    createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu(), &place);
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 
@@ -74,7 +82,8 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     // A name is shown as it is, an ampersand included.
     makeLabel(m_layout, L"New save folder: My Documents\\", Label1, {Label1Left, 43, 159, 13}, NameLeft);
     makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, {Label2Left, 16, 194, 13}, ClientWidth);
-    // Already where it will show, so that showing it moves nothing.
+    // A menu bar that wraps, or another resolution than the screen's, moves
+    // it after all.
     placeCentred();
     m_focus = name;
 }
