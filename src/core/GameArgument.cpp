@@ -1,6 +1,6 @@
 #include "GameArgument.h"
 
-#include <algorithm>
+#include "Trimming.h"
 
 namespace rules {
 namespace {
@@ -9,9 +9,7 @@ const std::string_view LibraryName = "FileManager.dll";
 
 bool isLibraryName(std::string_view name)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(name.begin(), name.end(), LibraryName.begin(), LibraryName.end(),
-                      [&](char a, char b) { return lower(a) == lower(b); });
+    return upperAscii(name) == upperAscii(LibraryName);
 }
 
 GameArgument refuse(GameArgument::Refusal refusal, const std::vector<std::string>& given)

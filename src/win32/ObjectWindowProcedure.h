@@ -39,9 +39,9 @@ HWND createObjectWindow(Object* object, HINSTANCE instance, const wchar_t* class
         windowClass.lpszClassName = className;
         ::RegisterClassExW(&windowClass);
     }
-    if (place)
-        return ::CreateWindowExW(0, className, caption, style, place->left, place->top, place->right - place->left,
-                                 place->bottom - place->top, owner, menu, instance, object);
-    return ::CreateWindowExW(0, className, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             owner, menu, instance, object);
+    const int left = place ? place->left : CW_USEDEFAULT;
+    const int top = place ? place->top : CW_USEDEFAULT;
+    const int width = place ? place->right - place->left : CW_USEDEFAULT;
+    const int height = place ? place->bottom - place->top : CW_USEDEFAULT;
+    return ::CreateWindowExW(0, className, caption, style, left, top, width, height, owner, menu, instance, object);
 }

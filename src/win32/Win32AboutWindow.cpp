@@ -20,6 +20,12 @@ constexpr int LogoSize = 64;
 // A caption, but neither system menu nor caption buttons.
 constexpr DWORD Style = WS_POPUP | WS_CAPTION;
 
+// OK keeps its place relative to the window's centre as the window widens.
+constexpr int okLeftFor(int clientWidth)
+{
+    return OkLeft + (clientWidth - ClientWidth) / 2;
+}
+
 constexpr std::size_t indexOf(AboutWindowView::Label label)
 {
     return static_cast<std::size_t>(label);
@@ -63,7 +69,7 @@ void Win32AboutWindow::makeWindow()
 
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                    {OkLeft + (m_clientWidth - ClientWidth) / 2, 96, 75, 25});
+                    {okLeftFor(m_clientWidth), 96, 75, 25});
     const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : LogoSize;
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
@@ -187,7 +193,7 @@ void Win32AboutWindow::widenClient(int width)
     m_clientWidth = width;
     if (!m_window)
         return;
-    m_layout.moveLeft(::GetDlgItem(m_window, btnOK), OkLeft + (width - ClientWidth) / 2);
+    m_layout.moveLeft(::GetDlgItem(m_window, btnOK), okLeftFor(width));
     RECT frame;
     ::GetWindowRect(m_window, &frame);
     m_layout.placeWindow(frame.left, frame.top, m_clientWidth, ClientHeight);

@@ -37,6 +37,14 @@ HMENU makeMenu()
     return bar;
 }
 
+// The frame of that size centred in the area.
+RECT centredIn(const RECT& area, SIZE frame)
+{
+    const int left = area.left + (area.right - area.left - frame.cx) / 2;
+    const int top = area.top + (area.bottom - area.top - frame.cy) / 2;
+    return {left, top, left + frame.cx, top + frame.cy};
+}
+
 // Sizes the label to its text as drawn; a font wider than the one the layout
 // was drawn for moves it left rather than under the name box or out of the
 // window.
@@ -62,10 +70,8 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     // it will most likely show: then nothing moves it later.
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    const SIZE frame = ControlLayout::frameSize(Style, 0, true, ControlLayout::screenDpi(), ClientWidth, ClientHeight);
-    const int left = area.left + (area.right - area.left - frame.cx) / 2;
-    const int top = area.top + (area.bottom - area.top - frame.cy) / 2;
-    const RECT place{left, top, left + frame.cx, top + frame.cy};
+    const RECT place = centredIn(
+        area, ControlLayout::frameSize(Style, 0, true, ControlLayout::screenDpi(), ClientWidth, ClientHeight));
     createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu(), &place);
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
@@ -100,19 +106,16 @@ void Win32MainWindow::placeCentred()
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& area = monitor.rcWork;
-    const SIZE size = m_layout.windowSizeFor(ClientWidth, ClientHeight);
-    const int left = area.left + (area.right - area.left - size.cx) / 2;
-    const int top = area.top + (area.bottom - area.top - size.cy) / 2;
+    const RECT place = centredIn(monitor.rcWork, m_layout.windowSizeFor(ClientWidth, ClientHeight));
     RECT frame;
     ::GetWindowRect(m_window, &frame);
     RECT client;
     ::GetClientRect(m_window, &client);
     // Under Wine each move is a round trip to the server and the X server.
-    if (frame.left == left && frame.top == top && client.right == m_layout.scale(ClientWidth)
+    if (frame.left == place.left && frame.top == place.top && client.right == m_layout.scale(ClientWidth)
         && client.bottom == m_layout.scale(ClientHeight))
         return;
-    m_layout.placeWindow(left, top, ClientWidth, ClientHeight);
+    m_layout.placeWindow(place.left, place.top, ClientWidth, ClientHeight);
 }
 
 void Win32MainWindow::show(int showCommand)
