@@ -16,9 +16,10 @@ case ${1:-} in
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;
 # xclip: the name box read back, and Cyrillic pasted, through the clipboard; desktop-file-utils:
 # the package's desktop entry validated; locales: the Russian locale the end-to-end runs make with
-# localedef.
+# localedef; at-spi2-core, dbus-daemon, dbus-bin, python3-pyatspi: the window read as a screen
+# reader reads it, through the accessibility bus on a session bus of the test's own.
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
-  xclip desktop-file-utils locales) ;;
+  xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;

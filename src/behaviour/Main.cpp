@@ -242,6 +242,9 @@ void TfrmMain::edtFNChange()
     // has been emptied for the first.
     for (std::size_t i = 0; i < check.forbiddenCount; ++i)
         refuseEntry(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)");
+    if (check.controlCharacter)
+        refuseEntry("A folder name cannot contain control characters, such as a tab or a line break: Windows makes "
+                    "no folder of such a name. Type the name again without them.");
     if (check.refusal != rules::NameRefusal::None)
         refuseEntry(refusalWarning(check.refusal, codePage));
     m_view.setSaveEnabled(check.saveEnabled);

@@ -24,6 +24,11 @@ bool isDeviceName(std::string_view name)
 
 } // namespace
 
+bool isControlCharacter(char32_t c)
+{
+    return (c >= 0x01 && c <= 0x1F) || c == 0x7F;
+}
+
 EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string_view currentName)
 {
     const std::string name = trimRight(bytes);
@@ -34,13 +39,14 @@ EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string
     const auto forbidden = static_cast<std::size_t>(std::count_if(checked.begin(), checked.end(), [](char32_t c) {
         return c < 0x80 && ForbiddenNameCharacters.find(static_cast<char>(c)) != std::string_view::npos;
     }));
-    if (forbidden > 0)
-        return {forbidden, NameRefusal::None, false};
+    const bool control = std::any_of(checked.begin(), checked.end(), isControlCharacter);
+    if (forbidden > 0 || control)
+        return {forbidden, control, NameRefusal::None, false};
     if (name.size() > NameFieldWidth)
-        return {0, NameRefusal::TooManyBytes, false};
+        return {0, false, NameRefusal::TooManyBytes, false};
     if (isDeviceName(name))
-        return {0, NameRefusal::DeviceName, false};
-    return {0, NameRefusal::None, name != currentName};
+        return {0, false, NameRefusal::DeviceName, false};
+    return {0, false, NameRefusal::None, name != currentName};
 }
 
 NameRefusal checkSave(std::string_view text)

@@ -23,11 +23,19 @@ enum class NameRefusal {
     TooManyBytes,
 };
 
+// Control characters (codes 1 to 31 and 127, such as a pasted tab) are no
+// more allowed in a Windows folder name than the forbidden ones.
+bool isControlCharacter(char32_t c);
+
 struct EntryCheck {
     // How many of the first three characters are forbidden; each is warned of.
     std::size_t forbiddenCount = 0;
-    // Looked at only when no character is forbidden: too many bytes or a
-    // device name, never a dot rule.
+    // Whether one of the first three is a control character: warned of once,
+    // however many there are, since they are invisible in the box and one
+    // paste brings them all.
+    bool controlCharacter = false;
+    // Looked at only when no character is forbidden or a control character:
+    // too many bytes or a device name, never a dot rule.
     NameRefusal refusal = NameRefusal::None;
     bool saveEnabled = false;
 };
@@ -40,7 +48,8 @@ struct EntryCheck {
 // the stored name are bytes. Trailing blanks do not count, leading ones are
 // part of the name; a name made only of blanks, one holding a forbidden
 // character, one of more than three bytes, a device name, or the name
-// already stored offers no Save. The dot rules wait for Save: a name typed
+// already stored offers no Save. A control character counts where a
+// forbidden one would: at the end of the text it is trimmed like a blank. The dot rules wait for Save: a name typed
 // one character at a time passes through "A." on its way to "A.B".
 EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string_view currentName);
 

@@ -3,6 +3,8 @@
 #include "ClassicFont.h"
 #include "JpegDecoder.h"
 #include "JpegPicture.h"
+#include "LayoutRect.h"
+#include "UnexpectedFailure.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,16 +15,13 @@
 
 namespace {
 
-constexpr int ClientWidth = 216;
-constexpr int ClientHeight = 129;
-constexpr int LogoSide = 64;
-constexpr int OkLeft = 80;
+namespace places = layout::frmAbout;
 
-QLabel* makeLabel(QWidget* parent, int left, int top)
+QLabel* makeLabel(QWidget* parent, const layout::Place& place)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
+    label->move(place.left, place.top);
     return label;
 }
 
@@ -39,25 +38,25 @@ QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget*
     // menu. On X11 the Motif hints then offer the window manager moving and
     // resizing alone, no closing, minimizing or maximizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(places::ClientWidth, places::ClientHeight);
 
     // The picture's place now, from its header; the picture itself when the
     // window first shows, which most runs never ask for.
     Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, LogoSide, LogoSide);
+    Image1->setGeometry(layoutRect(places::Image1));
     if (const std::optional<PictureSize> size = readJpegSize(m_logo))
         Image1->resize(static_cast<int>(size->width), static_cast<int>(size->height));
 
-    lblTitle = makeLabel(this, 72, 16);
-    lblVersion = makeLabel(this, 72, 40);
-    lblCopyright = makeLabel(this, 8, 72);
+    lblTitle = makeLabel(this, places::lblTitle);
+    lblVersion = makeLabel(this, places::lblVersion);
+    lblCopyright = makeLabel(this, places::lblCopyright);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setGeometry(OkLeft, 96, 75, 25);
+    btnOK->setGeometry(layoutRect(places::btnOK));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_form.FormCreate();
+    runShowingFailures(boxes, [this] { m_form.FormCreate(); });
 }
 
 void QtAboutWindow::setWindowCaption(const std::string& caption)
@@ -72,8 +71,8 @@ int QtAboutWindow::clientWidth() const
 
 void QtAboutWindow::widenClient(int width)
 {
-    setFixedSize(width, ClientHeight);
-    btnOK->move(OkLeft + (width - ClientWidth) / 2, btnOK->y());
+    setFixedSize(width, places::ClientHeight);
+    btnOK->move(places::okLeftFor(width), btnOK->y());
 }
 
 int QtAboutWindow::logoWidth() const

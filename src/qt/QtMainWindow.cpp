@@ -2,7 +2,9 @@
 
 #include "ApplicationTitle.h"
 #include "ClassicFont.h"
+#include "LayoutRect.h"
 #include "LeftToFit.h"
+#include "UnexpectedFailure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,37 +20,31 @@
 
 namespace {
 
-// Label positions as the layout gives them, and where each must end: Label1
-// before the name box, Label2 inside the window. A font wider than the one
-// the layout was drawn for moves a label left rather than under the box.
-constexpr int Label1Left = 44;
-constexpr int Label2Left = 28;
-constexpr int ClientWidth = 270;
-constexpr int ClientHeight = 112;
+namespace places = layout::frmMain;
 
-void placeLabel(QLabel* label, const QString& caption, int designLeft, int rightLimit)
+// A label ends where the layout says, Label1 before the name box, Label2
+// inside the window: a font wider than the one the layout was drawn for
+// moves it left rather than under the box.
+void placeLabel(QLabel* label, const QString& caption, const layout::Place& designed, int rightLimit)
 {
+    // A name is shown as it is, whatever markup it may look like.
+    label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     label->adjustSize();
-    label->move(leftToFit(designLeft, rightLimit, label->width()), label->y());
+    label->move(leftToFit(designed.left, rightLimit, label->width()), designed.top);
 }
 
-QPushButton* makeButton(const QString& caption, QWidget* parent, int left, int top)
+QPushButton* makeButton(const QString& caption, QWidget* parent, const layout::Place& place)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(left, top, 75, 25);
+    button->setGeometry(layoutRect(place));
     button->setAutoDefault(false);
     return button;
 }
 
-// Qt's windows all live on the application's thread, where a queued call to
-// the application object runs once the window is free.
-MainServices answeringOnTheWindowsThread(MainServices services)
+MainServices withCallsHandedOnBy(MainServices services, const WindowThreadCalls& calls)
 {
-    services.runOnWindowThread = [](std::function<void()> call) {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
-    };
+    services.runOnWindowThread = calls.handOn();
     return services;
 }
 
@@ -56,36 +52,47 @@ MainServices answeringOnTheWindowsThread(MainServices services)
 
 QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent)
-    , m_form(*this, boxes, answeringOnTheWindowsThread(std::move(services)))
+    // A call queued to the window runs on its thread once the window is
+    // free; Qt drops what is still queued for it when it goes.
+    , m_lateCalls([this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    })
+    , m_form(*this, boxes, withCallsHandedOnBy(std::move(services), m_lateCalls))
+    , m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmMain"));
     setFont(classicFont());
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
 
     auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(places::ClientWidth, places::ClientHeight);
     setCentralWidget(client);
 
     edtFN = new AutoSelectLineEdit(client);
-    edtFN->setGeometry(202, 41, 40, 21);
-    edtFN->setMaxLength(3);
+    edtFN->setGeometry(layoutRect(places::edtFN));
+    edtFN->setMaxLength(places::NameMaxLength);
     // First in the tab order, so the box has the keyboard as soon as the
     // window is active.
     edtFN->setFocus();
 
     Label2 = new QLabel(client);
-    Label2->move(Label2Left, 16);
     // Its tooltip's text is asked for when the tooltip is due.
     Label2->installEventFilter(this);
     setCurrentFolderCaption("Current save folder: My Documents\\SH3");
     Label1 = new QLabel(client);
-    Label1->move(Label1Left, 43);
-    placeLabel(Label1, QStringLiteral("New save folder: My Documents\\"), Label1Left, edtFN->x());
+    placeLabel(Label1, QStringLiteral("New save folder: My Documents\\"), places::Label1, edtFN->x());
+    // A screen reader reads the box by its label (the labelled-by relation),
+    // and by a name of its own where it asks for one: the label's text ends
+    // in a backslash that would be read out.
+    Label1->setBuddy(edtFN);
+    edtFN->setAccessibleName(QStringLiteral("New save folder in My Documents"));
+    edtFN->setAccessibleDescription(
+        QStringLiteral("One to three characters: the folder below My Documents where the game keeps its saves."));
 
-    btnSave = makeButton(QStringLiteral("Save"), client, 8, 80);
+    btnSave = makeButton(QStringLiteral("Save"), client, places::btnSave);
     btnSave->setEnabled(false);
-    btnReadme = makeButton(QStringLiteral("Readme"), client, 96, 80);
-    btnCancel = makeButton(QStringLiteral("Cancel"), client, 184, 80);
+    btnReadme = makeButton(QStringLiteral("Readme"), client, places::btnReadme);
+    btnCancel = makeButton(QStringLiteral("Cancel"), client, places::btnCancel);
     setTabOrder(edtFN, btnSave);
     setTabOrder(btnSave, btnReadme);
     setTabOrder(btnReadme, btnCancel);
@@ -96,34 +103,48 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     mnuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
 
-    connect(edtFN, &QLineEdit::textChanged, this, [this] { m_form.edtFNChange(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { m_form.btnSaveClick(); });
-    connect(btnReadme, &QPushButton::clicked, this, [this] { m_form.btnReadmeClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { m_form.btnCancelClick(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { m_form.mnuExitClick(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { m_form.mnuAboutClick(); });
+    connect(edtFN, &QLineEdit::textChanged, this, [this] { run(&TfrmMain::edtFNChange); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { run(&TfrmMain::btnSaveClick); });
+    connect(btnReadme, &QPushButton::clicked, this, [this] { run(&TfrmMain::btnReadmeClick); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { run(&TfrmMain::btnCancelClick); });
+    connect(mnuExit, &QAction::triggered, this, [this] { run(&TfrmMain::mnuExitClick); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { run(&TfrmMain::mnuAboutClick); });
 
     // Fixed single border: the size the layout was made for, nothing else.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    m_form.FormCreate();
+    run(&TfrmMain::FormCreate);
     adjustSize();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
+QtMainWindow::~QtMainWindow()
+{
+    // Before anything of the window goes: a thread that answers late may be
+    // handing a call on right now.
+    m_lateCalls.close();
+}
+
 void QtMainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Activation comes once the window is up; the behaviour runs it once.
-    QTimer::singleShot(0, this, [this] { m_form.FormActivate(); });
+    QTimer::singleShot(0, this, [this] { run(&TfrmMain::FormActivate); });
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event)
 {
-    m_form.FormClose();
+    run(&TfrmMain::FormClose);
     QMainWindow::closeEvent(event);
+}
+
+void QtMainWindow::run(void (TfrmMain::*handler)())
+{
+    // Qt cannot carry an exception out of an event; the handler's own end is
+    // the place to tell the user.
+    runShowingFailures(m_boxes, [this, handler] { (m_form.*handler)(); });
 }
 
 void QtMainWindow::setWindowCaption(const std::string& caption)
@@ -158,7 +179,7 @@ void QtMainWindow::setSaveEnabled(bool enabled)
 
 void QtMainWindow::setCurrentFolderCaption(const std::string& caption, Hint hint)
 {
-    placeLabel(Label2, QString::fromStdString(caption), Label2Left, ClientWidth);
+    placeLabel(Label2, QString::fromStdString(caption), places::Label2, places::ClientWidth);
     m_currentFolderHint = std::move(hint);
 }
 
@@ -166,11 +187,19 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Label2 || event->type() != QEvent::ToolTip)
         return QMainWindow::eventFilter(watched, event);
-    const QString text = m_currentFolderHint ? QString::fromStdString(m_currentFolderHint()) : QString();
+    QString text;
+    if (m_currentFolderHint)
+        runShowingFailures(m_boxes, [this, &text] { text = QString::fromStdString(m_currentFolderHint()); });
+    // A tooltip guesses whether its text is markup; the hint holds a name
+    // and a path, which are shown as they are, lines and spaces kept.
     if (text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, Label2);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("<p style='white-space:pre'>")
+                               + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                               + QStringLiteral("</p>"),
+                           Label2);
     return true;
 }
 

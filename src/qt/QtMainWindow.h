@@ -3,6 +3,7 @@
 #include "AutoSelectLineEdit.h"
 #include "Main.h"
 #include "MainWindowView.h"
+#include "WindowThreadCalls.h"
 
 #include <QMainWindow>
 
@@ -19,6 +20,7 @@ class QtMainWindow : public QMainWindow, public MainWindowView {
 
 public:
     QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~QtMainWindow() override;
 
     // The window that Help > About shows modally.
     void setAboutWindow(QDialog* about) { m_about = about; }
@@ -54,7 +56,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs one of the behaviour's handlers, telling the user of a failure
+    // that escapes it.
+    void run(void (TfrmMain::*handler)());
+
+    WindowThreadCalls m_lateCalls;
     TfrmMain m_form;
+    MessageBoxes& m_boxes;
     QDialog* m_about = nullptr;
     Hint m_currentFolderHint;
 };

@@ -50,8 +50,12 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::strin
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto box =
         std::make_unique<QMessageBox>(icon, QString::fromStdString(caption(kind)), shown, QMessageBox::Ok, parent);
+    // Names and paths in the texts are shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
     const QString shownDetail = QString::fromStdString(detail);
     box->setInformativeText(shownDetail);
+    if (auto* detailLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        detailLabel->setTextFormat(Qt::PlainText);
     box->setFont(classicFont());
     box->setWindowModality(Qt::ApplicationModal);
     keepFolderPathsWhole(*box, shownDetail);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowLayout.h"
+
 #include <windows.h>
 
 #include <string>
@@ -10,12 +12,7 @@
 // 8 pt at that resolution. A change of resolution moves and refonts them.
 class ControlLayout {
 public:
-    struct Place {
-        int left;
-        int top;
-        int width;
-        int height;
-    };
+    using Place = layout::Place;
 
     ControlLayout() = default;
     ~ControlLayout();

@@ -11,20 +11,12 @@ namespace {
 
 const wchar_t ClassName[] = L"BunkwickAbout";
 
-constexpr int ClientWidth = 216;
-constexpr int ClientHeight = 129;
-constexpr int OkLeft = 80;
-// The picture's place when there is no picture to size it.
-constexpr int LogoSize = 64;
+namespace places = layout::frmAbout;
+constexpr int ClientWidth = places::ClientWidth;
+constexpr int ClientHeight = places::ClientHeight;
 
 // A caption, but neither system menu nor caption buttons.
 constexpr DWORD Style = WS_POPUP | WS_CAPTION;
-
-// OK keeps its place relative to the window's centre as the window widens.
-constexpr int okLeftFor(int clientWidth)
-{
-    return OkLeft + (clientWidth - ClientWidth) / 2;
-}
 
 constexpr std::size_t indexOf(AboutWindowView::Label label)
 {
@@ -32,8 +24,7 @@ constexpr std::size_t indexOf(AboutWindowView::Label label)
 }
 
 // Where each label is laid out, in the order of AboutWindowView::Label.
-constexpr std::array<int, 3> LabelLefts{72, 72, 8};
-constexpr std::array<int, 3> LabelTops{16, 40, 72};
+constexpr std::array<layout::Place, 3> LabelPlaces{places::lblTitle, places::lblVersion, places::lblCopyright};
 constexpr std::array<int, 3> LabelIds{Win32AboutWindow::lblTitle, Win32AboutWindow::lblVersion,
                                       Win32AboutWindow::lblCopyright};
 
@@ -41,7 +32,7 @@ constexpr std::array<int, 3> LabelIds{Win32AboutWindow::lblTitle, Win32AboutWind
 
 Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
     : m_instance(instance), m_owner(owner), m_logoJpeg(logoJpeg), m_logoSize(readJpegSize(logoJpeg)),
-      m_labelLefts(LabelLefts), m_clientWidth(ClientWidth)
+      m_labelLefts{LabelPlaces[0].left, LabelPlaces[1].left, LabelPlaces[2].left}, m_clientWidth(ClientWidth)
 {
     // Texts are measured in the font of the resolution the window will most
     // likely open at, its owner's; a window made elsewhere measures anew.
@@ -50,7 +41,9 @@ Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<con
 
 ControlLayout::Place Win32AboutWindow::labelPlace(std::size_t index) const
 {
-    return {m_labelLefts[index], LabelTops[index], 0, 13};
+    layout::Place place = LabelPlaces[index];
+    place.left = m_labelLefts[index];
+    return place;
 }
 
 HWND Win32AboutWindow::handle()
@@ -68,10 +61,12 @@ void Win32AboutWindow::makeWindow()
         m_layout.setDpi(dpi);
 
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                    {okLeftFor(m_clientWidth), 96, 75, 25});
-    const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : LogoSize;
-    m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0, {0, 0, logoWidth(), logoHeight});
+    layout::Place ok = places::btnOK;
+    ok.left = places::okLeftFor(m_clientWidth);
+    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ok);
+    const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : places::Image1.height;
+    m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0,
+                    {places::Image1.left, places::Image1.top, logoWidth(), logoHeight});
     constexpr DWORD label = child | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     for (std::size_t i = 0; i < LabelIds.size(); ++i)
         m_layout.create(WC_STATICW, m_labelTexts[i].c_str(), LabelIds[i], label, 0,
@@ -193,7 +188,7 @@ void Win32AboutWindow::widenClient(int width)
     m_clientWidth = width;
     if (!m_window)
         return;
-    m_layout.moveLeft(::GetDlgItem(m_window, btnOK), okLeftFor(width));
+    m_layout.moveLeft(::GetDlgItem(m_window, btnOK), places::okLeftFor(width));
     RECT frame;
     ::GetWindowRect(m_window, &frame);
     m_layout.placeWindow(frame.left, frame.top, m_clientWidth, ClientHeight);
@@ -201,7 +196,7 @@ void Win32AboutWindow::widenClient(int width)
 
 int Win32AboutWindow::logoWidth() const
 {
-    return m_logoSize ? static_cast<int>(m_logoSize->width) : LogoSize;
+    return m_logoSize ? static_cast<int>(m_logoSize->width) : places::Image1.width;
 }
 
 int Win32AboutWindow::setLabelCaption(Label label, const std::string& caption)

@@ -3,6 +3,7 @@
 #include "DialogKeys.h"
 #include "LeftToFit.h"
 #include "ObjectWindowProcedure.h"
+#include "UnexpectedFailure.h"
 #include "WideText.h"
 #include "Win32AboutWindow.h"
 
@@ -15,13 +16,9 @@ const wchar_t ClassName[] = L"BunkwickMain";
 // loop, with the window on screen.
 constexpr UINT ActivateMessage = WM_APP + 1;
 
-constexpr int ClientWidth = 270;
-constexpr int ClientHeight = 112;
-// Label positions as the layout gives them, and where each must end: Label1
-// before the name box, Label2 inside the window.
-constexpr int Label1Left = 44;
-constexpr int Label2Left = 28;
-constexpr int NameLeft = 202;
+namespace places = layout::frmMain;
+constexpr int ClientWidth = places::ClientWidth;
+constexpr int ClientHeight = places::ClientHeight;
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -48,18 +45,18 @@ RECT centredIn(const RECT& area, SIZE frame)
 // Sizes the label to its text as drawn; a font wider than the one the layout
 // was drawn for moves it left rather than under the name box or out of the
 // window.
-void fitLabel(ControlLayout& layout, HWND label, int designLeft, int rightLimit)
+void fitLabel(ControlLayout& controls, HWND label, const layout::Place& designed, int rightLimit)
 {
-    layout.moveLeft(label, leftToFit(designLeft, rightLimit, layout.fitToText(label)));
+    controls.moveLeft(label, leftToFit(designed.left, rightLimit, controls.fitToText(label)));
 }
 
 // Makes a label in the place fitLabel would move it to.
-void makeLabel(ControlLayout& layout, const wchar_t* caption, int id, ControlLayout::Place designed, int rightLimit)
+void makeLabel(ControlLayout& controls, const wchar_t* caption, int id, const layout::Place& designed, int rightLimit)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
-    ControlLayout::Place place = layout.fitted(caption, designed);
+    layout::Place place = controls.fitted(caption, designed);
     place.left = leftToFit(designed.left, rightLimit, place.width);
-    layout.create(WC_STATICW, caption, id, style, 0, place);
+    controls.create(WC_STATICW, caption, id, style, 0, place);
 }
 
 } // namespace
@@ -76,18 +73,20 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 
-    // Made in the order of the tab stops.
+    // Made in the order of the tab stops, each label right before the
+    // control it names: Windows' accessibility reads the static that comes
+    // just before an edit box as the box's name. A name is shown as it is,
+    // an ampersand included.
+    makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, places::Label2, ClientWidth);
+    makeLabel(m_layout, L"New save folder: My Documents\\", Label1, places::Label1, places::edtFN.left);
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    const HWND name = m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                      {NameLeft, 41, 40, 21});
-    ::SendMessageW(name, EM_LIMITTEXT, 3, 0);
+    const HWND name =
+        m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, places::edtFN);
+    ::SendMessageW(name, EM_LIMITTEXT, places::NameMaxLength, 0);
     m_layout.create(WC_BUTTONW, L"Save", btnSave, child | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0,
-                    {8, 80, 75, 25});
-    m_layout.create(WC_BUTTONW, L"Readme", btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {96, 80, 75, 25});
-    m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, {184, 80, 75, 25});
-    // A name is shown as it is, an ampersand included.
-    makeLabel(m_layout, L"New save folder: My Documents\\", Label1, {Label1Left, 43, 159, 13}, NameLeft);
-    makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, {Label2Left, 16, 194, 13}, ClientWidth);
+                    places::btnSave);
+    m_layout.create(WC_BUTTONW, L"Readme", btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnReadme);
+    m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
     // A menu bar that wraps, or another resolution than the screen's, moves
     // it after all.
     placeCentred();
@@ -153,8 +152,8 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED: {
         m_layout.setDpi(HIWORD(wParam));
-        fitLabel(m_layout, ::GetDlgItem(m_window, Label1), Label1Left, NameLeft);
-        fitLabel(m_layout, ::GetDlgItem(m_window, Label2), Label2Left, ClientWidth);
+        fitLabel(m_layout, ::GetDlgItem(m_window, Label1), places::Label1, places::edtFN.left);
+        fitLabel(m_layout, ::GetDlgItem(m_window, Label2), places::Label2, ClientWidth);
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
         return 0;
@@ -164,7 +163,7 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
         if (info->hdr.hwndFrom != m_tooltip || info->hdr.code != TTN_GETDISPINFOW)
             return 0;
-        m_hintText = m_hint ? toWide(m_hint()) : std::wstring();
+        m_hintText = hintText();
         info->lpszText = m_hintText.data();
         return 0;
     }
@@ -212,8 +211,20 @@ void Win32MainWindow::command(int id, int notification)
 
 void Win32MainWindow::run(const std::function<void()>& handler) const
 {
-    if (handler)
+    if (!handler)
+        return;
+    if (m_boxes)
+        runShowingFailures(*m_boxes, handler);
+    else
         handler();
+}
+
+std::wstring Win32MainWindow::hintText() const
+{
+    std::wstring text;
+    if (m_hint)
+        run([this, &text] { text = toWide(m_hint()); });
+    return text;
 }
 
 void Win32MainWindow::setWindowCaption(const std::string& caption)
@@ -280,7 +291,7 @@ void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, Hint h
 {
     const HWND label = ::GetDlgItem(m_window, Label2);
     ::SetWindowTextW(label, toWide(caption).c_str());
-    fitLabel(m_layout, label, Label2Left, ClientWidth);
+    fitLabel(m_layout, label, places::Label2, ClientWidth);
     setHint(std::move(hint));
 }
 

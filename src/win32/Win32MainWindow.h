@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class MessageBoxes;
 class Win32AboutWindow;
 
 // The main window, frmMain, on Windows' own controls. It draws and passes
@@ -47,6 +48,9 @@ public:
 
     HWND handle() const { return m_window; }
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
+    // A failure that escapes a handler is told in these boxes: it must not
+    // leave through Windows' own code, which would end the program.
+    void reportFailuresTo(MessageBoxes& boxes) { m_boxes = &boxes; }
     void setAboutWindow(Win32AboutWindow& about) { m_about = &about; }
     // Shows the window in the middle of the screen; its activation runs
     // once the message loop takes over.
@@ -72,6 +76,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void command(int id, int notification);
     void run(const std::function<void()>& handler) const;
+    std::wstring hintText() const;
     void setHint(Hint hint);
     // Centres the window on its monitor's work area, with the layout's
     // client area.
@@ -87,6 +92,7 @@ private:
     std::wstring m_hintText;
     HWND m_focus = nullptr;
     Handlers m_handlers;
+    MessageBoxes* m_boxes = nullptr;
     Win32AboutWindow* m_about = nullptr;
     bool m_activated = false;
 };

@@ -5,6 +5,7 @@
 #include "Logo.h"
 #include "MainWindowHandlers.h"
 #include "ProgramArguments.h"
+#include "UnexpectedFailure.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
 #include "Win32MessageBoxes.h"
@@ -36,12 +37,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     boxes.setOwner(frmMain.handle());
     TfrmMain form(frmMain, boxes);
     frmMain.setHandlers(handlersOf(form));
-    form.FormCreate();
+    frmMain.reportFailuresTo(boxes);
+    runShowingFailures(boxes, [&form] { form.FormCreate(); });
 
     // Made hidden right after the main window, and filled now.
     Win32AboutWindow frmAbout(instance, frmMain.handle(), logoJpeg());
     TfrmAbout about(frmAbout, boxes, platform::executablePath());
-    about.FormCreate();
+    runShowingFailures(boxes, [&about] { about.FormCreate(); });
     frmMain.setAboutWindow(frmAbout);
 
     frmMain.show(showCommand);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutWindowView.h"
+#include "WindowLayout.h"
 
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ public:
     int characterWidth = 6;
     int logo = 64;
     std::string caption = "About";
-    int client = 216;
+    int client = layout::frmAbout::ClientWidth;
     std::map<Label, ShownLabel> labels;
 
     void setWindowCaption(const std::string& text) override { caption = text; }

@@ -7,11 +7,15 @@
 #include "NameField.h"
 #include "RecordingMessageBoxes.h"
 #include "TemporaryFolder.h"
+#include "UnexpectedFailure.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 using namespace std::string_view_literals;
@@ -22,6 +26,9 @@ namespace {
 const std::string MissingNotice = "FileManager.dll not found. \r\nBunkwick will now exit.";
 const std::string GameNotice = "FileManager.dll cannot be patched while SH3 is running. \r\nBunkwick will now exit.";
 const std::string ForbiddenWarning = R"(A folder name cannot contain any of the following characters: \/:*?"<>|)";
+const std::string ControlCharacterWarning =
+    "A folder name cannot contain control characters, such as a tab or a line break: Windows makes no folder of such "
+    "a name. Type the name again without them.";
 const std::string DeviceNameWarning = "CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows "
                                       "keeps these names for devices. Type another name.";
 const std::string DotNameWarning = "A folder name cannot be \".\" or \"..\": Windows uses these for a folder itself "
@@ -358,6 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"all_three_forbidden", "\\/:", 3, "", false},
                     EntryCase{"double_quote_is_refused", "a\"", 1, "", false},
                     EntryCase{"device_name_in_any_case_is_refused", "nUl", 1, "", false, DeviceNameWarning},
+                    EntryCase{"pasted_tab_is_refused", "A\tB", 1, "", false, ControlCharacterWarning},
+                    EntryCase{"several_control_characters_warn_once", "\t\x01\x7f", 1, "", false,
+                              ControlCharacterWarning},
+                    EntryCase{"trailing_tab_is_trimmed_as_a_blank", "AB\t", 0, "AB\t", true},
                     // The dot rules wait for Save.
                     EntryCase{"dot_names_wait_for_save", "..", 0, "..", true},
                     EntryCase{"trailing_dot_waits_for_save", "AB.", 0, "AB.", true},
@@ -367,6 +378,22 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"broken_text_is_refused", "A\xff", 1, "", false, CharacterSetWarning},
                     EntryCase{"accented_letter_is_accepted", "\u00e9t\u00e9", 0, "\u00e9t\u00e9", true}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.what; });
+
+// Each forbidden character is warned of at its position, then the control
+// characters once, and the box is left empty for a new try.
+TEST_F(MainBehaviour, ForbiddenAndControlCharactersAreWarnedOfInTurn)
+{
+    startWithField("SH3");
+    view.nameFocused = false;
+    view.setNameText("*\t?");
+    ASSERT_EQ(boxes.met.size(), 3u);
+    EXPECT_EQ(boxes.met[0].text, ForbiddenWarning);
+    EXPECT_EQ(boxes.met[1].text, ForbiddenWarning);
+    EXPECT_EQ(boxes.met[2].text, ControlCharacterWarning);
+    EXPECT_EQ(view.name, "");
+    EXPECT_TRUE(view.nameFocused);
+    EXPECT_FALSE(view.saveEnabled);
+}
 
 TEST_F(MainBehaviour, ANameWithADotInsideCanBeTypedOneCharacterAtATimeAndSaved)
 {
@@ -712,5 +739,60 @@ TEST_F(MainBehaviour, ARefusalThatComesBackAfterTheWindowHasGoneShowsNothing)
     waitingCalls[0]();
     EXPECT_TRUE(boxes.met.empty());
 }
+
+// Failures nobody planned for
+
+struct UnexpectedFailureCase {
+    const char* what;
+    std::function<void()> fail;
+    std::string text;
+
+    friend void PrintTo(const UnexpectedFailureCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class UnexpectedFailure : public MainBehaviour, public testing::WithParamInterface<UnexpectedFailureCase> {};
+
+// A handler that fails ends with an error box saying what happened; the
+// window goes on and the next handler works as before.
+TEST_P(UnexpectedFailure, IsShownInAnErrorBoxAndTheWindowGoesOn)
+{
+    folder.write("ReadMe.htm", "<html></html>");
+    services.openDocument = [fail = GetParam().fail](const std::string&,
+                                                     const platform::LateRefusal&) -> platform::DefaultProgramResult {
+        fail();
+        return {true, {}};
+    };
+    TfrmMain& w = startWithField("SH3");
+    ASSERT_TRUE(boxes.met.empty());
+    runShowingFailures(boxes, [&] { w.btnReadmeClick(); });
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].text, GetParam().text);
+    EXPECT_NE(boxes.met[0].detail.find("unfinished"), std::string::npos) << boxes.met[0].detail;
+
+    boxes.met.clear();
+    runShowingFailures(boxes, [&] { view.type("ABC"); });
+    EXPECT_TRUE(boxes.met.empty());
+    EXPECT_TRUE(view.saveEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, UnexpectedFailure,
+    testing::Values(UnexpectedFailureCase{"out_of_memory", [] { throw std::bad_alloc(); },
+                                          "Bunkwick ran out of memory."},
+                    UnexpectedFailureCase{"thread_not_started",
+                                [] {
+                                    throw std::system_error(
+                                        std::make_error_code(std::errc::resource_unavailable_try_again),
+                                        "thread could not start");
+                                },
+                                "The system refused Bunkwick something it needed (thread could not start: "
+                                    + std::make_error_code(std::errc::resource_unavailable_try_again).message()
+                                    + ")."},
+                    UnexpectedFailureCase{"any_other_exception", [] { throw std::runtime_error("made-up failure"); },
+                                "Bunkwick met a failure it did not expect (made-up failure)."},
+                    UnexpectedFailureCase{"something_that_is_no_exception", [] { throw 42; },
+                                "Bunkwick met a failure it did not expect."}),
+    [](const testing::TestParamInfo<UnexpectedFailureCase>& info) { return info.param.what; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "QtAboutWindow.h"
 #include "ClassicFont.h"
+#include "LayoutRect.h"
 #include "QtMainWindow.h"
 #include "RecordingMessageBoxes.h"
 #include "ScratchFiles.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+namespace places = layout::frmAbout;
+
 AboutSources programSources()
 {
     return AboutSources{BUNKWICK_EXECUTABLE, logoJpeg()};
@@ -22,7 +25,7 @@ AboutSources programSources()
 // width less half the line, each half cut toward zero.
 int centredLeft(int width)
 {
-    return 216 / 2 - width / 2;
+    return places::ClientWidth / 2 - width / 2;
 }
 
 } // namespace
@@ -42,13 +45,14 @@ TEST(About, LaysOutItsWindowAsDesigned)
 {
     RecordingMessageBoxes boxes;
     QtAboutWindow about(boxes, programSources());
-    EXPECT_EQ(about.size(), QSize(216, 129));
-    EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 64, 64));
-    EXPECT_EQ(about.lblTitle->pos(), QPoint(74, 16));
-    EXPECT_EQ(about.lblVersion->pos(), QPoint(74, 40));
-    EXPECT_EQ(about.lblCopyright->pos(), QPoint(centredLeft(about.lblCopyright->width()), 72));
+    EXPECT_EQ(about.size(), QSize(places::ClientWidth, places::ClientHeight));
+    EXPECT_EQ(about.Image1->geometry(), layoutRect(places::Image1));
+    // Beside the 64-pixel logo, 10 apart from it.
+    EXPECT_EQ(about.lblTitle->pos(), QPoint(74, places::lblTitle.top));
+    EXPECT_EQ(about.lblVersion->pos(), QPoint(74, places::lblVersion.top));
+    EXPECT_EQ(about.lblCopyright->pos(), QPoint(centredLeft(about.lblCopyright->width()), places::lblCopyright.top));
     EXPECT_GT(about.lblCopyright->x(), 0);
-    EXPECT_EQ(about.btnOK->geometry(), QRect(80, 96, 75, 25));
+    EXPECT_EQ(about.btnOK->geometry(), layoutRect(places::btnOK));
     EXPECT_EQ(about.btnOK->text(), QStringLiteral("OK"));
     EXPECT_TRUE(about.btnOK->isDefault());
     EXPECT_EQ(about.font().family(), classicFont().family());
@@ -84,14 +88,15 @@ END
     ASSERT_TRUE(boxes.met.empty());
     const QLabel* line = about.lblCopyright;
     const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
-    ASSERT_GT(textWidth, 216 - 16) << "the line must not fit the window as laid out";
+    ASSERT_GT(textWidth, places::ClientWidth - 16) << "the line must not fit the window as laid out";
     EXPECT_GE(line->width(), textWidth) << "the label holds its text";
     EXPECT_EQ(about.width(), 8 + line->width() + 8);
-    EXPECT_EQ(about.height(), 129);
+    EXPECT_EQ(about.height(), places::ClientHeight);
     EXPECT_EQ(line->x(), about.width() / 2 - line->width() / 2);
     EXPECT_GE(line->x(), 8);
     EXPECT_LE(line->geometry().right() + 1, about.width() - 8);
-    EXPECT_EQ(about.btnOK->geometry(), QRect(80 + (about.width() - 216) / 2, 96, 75, 25));
+    EXPECT_EQ(about.btnOK->geometry(), QRect(places::btnOK.left + (about.width() - places::ClientWidth) / 2,
+                                             places::btnOK.top, places::btnOK.width, places::btnOK.height));
     EXPECT_EQ(about.lblTitle->x(), 74);
     EXPECT_EQ(about.lblVersion->x(), 74);
 }

@@ -1,7 +1,9 @@
 #include "QtMainWindow.h"
 
+#include "LayoutRect.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,6 +15,8 @@
 
 namespace {
 
+namespace places = layout::frmMain;
+
 class MainWindowLayout : public testing::Test {
 protected:
     RecordingMessageBoxes boxes;
@@ -22,14 +26,14 @@ protected:
 TEST_F(MainWindowLayout, HasTheCaptionAndAFixedClientArea)
 {
     EXPECT_EQ(window.windowTitle(), "Bunkwick");
-    EXPECT_EQ(window.centralWidget()->size(), QSize(270, 112));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(places::ClientWidth, places::ClientHeight));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the border is fixed";
     EXPECT_EQ(window.menuBar(), window.MainMenu);
 }
 
 struct ControlCase {
     const char* name;
-    QRect geometry;
+    layout::Place place;
     const char* caption;
 
     friend void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
@@ -38,24 +42,24 @@ struct ControlCase {
 TEST_F(MainWindowLayout, PlacesEveryControlWhereTheLayoutSays)
 {
     const ControlCase buttons[] = {
-        {"btnSave", {8, 80, 75, 25}, "Save"},
-        {"btnReadme", {96, 80, 75, 25}, "Readme"},
-        {"btnCancel", {184, 80, 75, 25}, "Cancel"},
+        {"btnSave", places::btnSave, "Save"},
+        {"btnReadme", places::btnReadme, "Readme"},
+        {"btnCancel", places::btnCancel, "Cancel"},
     };
     const QPushButton* controls[] = {window.btnSave, window.btnReadme, window.btnCancel};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         SCOPED_TRACE(buttons[i].name);
-        EXPECT_EQ(controls[i]->geometry(), buttons[i].geometry);
+        EXPECT_EQ(controls[i]->geometry(), layoutRect(buttons[i].place));
         EXPECT_EQ(controls[i]->text(), buttons[i].caption);
         EXPECT_FALSE(controls[i]->autoDefault()) << "Enter is bound to no button";
     }
-    EXPECT_EQ(window.edtFN->geometry(), QRect(202, 41, 40, 21));
-    EXPECT_EQ(window.edtFN->maxLength(), 3);
+    EXPECT_EQ(window.edtFN->geometry(), layoutRect(places::edtFN));
+    EXPECT_EQ(window.edtFN->maxLength(), places::NameMaxLength);
     EXPECT_FALSE(window.btnSave->isEnabled());
     EXPECT_EQ(window.Label1->text(), "New save folder: My Documents\\");
     EXPECT_EQ(window.Label2->text(), "Current save folder: My Documents\\SH3");
-    EXPECT_EQ(window.Label1->y(), 43);
-    EXPECT_EQ(window.Label2->y(), 16);
+    EXPECT_EQ(window.Label1->y(), places::Label1.top);
+    EXPECT_EQ(window.Label2->y(), places::Label2.top);
     EXPECT_EQ(window.font().pixelSize(), 11);
 }
 
@@ -65,7 +69,7 @@ TEST_F(MainWindowLayout, NoLabelIsCutOrRunsIntoTheNameBox)
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
         EXPECT_GE(label->x(), 0);
-        EXPECT_LE(label->geometry().right(), 270);
+        EXPECT_LE(label->geometry().right(), places::ClientWidth);
     }
     EXPECT_LE(window.Label1->geometry().right(), window.edtFN->x());
 }
@@ -78,6 +82,24 @@ TEST_F(MainWindowLayout, TabsFromTheNameBoxThroughTheButtons)
         while (next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
         EXPECT_EQ(next, expected[i + 1]) << i;
+    }
+}
+
+// A screen reader reads the name box by its own name and its label, and
+// each button by its caption.
+TEST_F(MainWindowLayout, NamesEveryControlForAScreenReader)
+{
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.edtFN);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Name), "New save folder in My Documents");
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), window.Label1);
+    for (const QPushButton* button : {window.btnSave, window.btnReadme, window.btnCancel}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name), button->text());
     }
 }
 

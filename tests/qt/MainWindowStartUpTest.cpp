@@ -5,18 +5,22 @@
 #include "RecordingMessageBoxes.h"
 #include "TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 using namespace std::string_view_literals;
 
@@ -68,6 +72,64 @@ TEST_F(MainWindowStartUp, ShowsANameInTheGamesCharacterSet)
     EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("\u00e9A"))) << tooltipShownBy(w.Label2).toStdString();
     EXPECT_EQ(w.form().CurrentName(), "\xe9"
                                "A");
+}
+
+// A name is shown as the characters it holds, never read as markup: the
+// label takes the room of all of them, and a screen reader reads them.
+TEST_F(MainWindowStartUp, ShowsAStoredNameThatLooksLikeMarkupAsItIs)
+{
+    // The name box, where the entry rule refuses "<" and ">", is left empty.
+    folder.write("FileManager.dll", makeLibraryImage("<i>"));
+    QtMainWindow& w = start();
+    const QString shown = QStringLiteral("Current save folder: My Documents\\<i>");
+    EXPECT_EQ(w.Label2->text(), shown);
+    EXPECT_GE(w.Label2->width(), QFontMetrics(w.Label2->font()).horizontalAdvance(shown));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(w.Label2);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), shown);
+    EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("&lt;i&gt;"))) << "escaped for the tooltip";
+}
+
+// The desktop may refuse ReadMe.htm from the opener's thread after the press
+// was handled: while the window is there the warning reaches it, once it has
+// gone nothing does.
+class LateReadmeRefusal : public MainWindowStartUp {
+protected:
+    platform::LateRefusal later;
+
+    LateReadmeRefusal()
+    {
+        folder.write("FileManager.dll", makeLibraryImage("SH3"));
+        folder.write("ReadMe.htm", "<html></html>");
+        services.openDocument = [this](const std::string&, const platform::LateRefusal& refusal) {
+            later = refusal;
+            return platform::DefaultProgramResult{true, {}};
+        };
+    }
+
+    void refuseFromAnotherThread()
+    {
+        std::thread([refuse = later] { refuse({false, "xdg-open ended with status 4."}); }).join();
+    }
+};
+
+TEST_F(LateReadmeRefusal, WarnsOnTheWindowsThread)
+{
+    start().btnReadme->click();
+    ASSERT_TRUE(later);
+    refuseFromAnotherThread();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.met.empty(); }, 10000));
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ReadMe.htm could not be opened."});
+}
+
+TEST_F(LateReadmeRefusal, ShowsNothingOnceTheWindowHasGone)
+{
+    start().btnReadme->click();
+    ASSERT_TRUE(later);
+    window.reset();
+    refuseFromAnotherThread();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.met.empty());
 }
 
 // Which refusals there are is the behaviour's; that one closes the window

@@ -1,5 +1,6 @@
 #include "QtMessageBoxes.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -89,6 +90,24 @@ TEST(MessageBox, ALongSentenceStillWrapsWithinTheScreen)
     ASSERT_NE(shown.detail, nullptr);
     EXPECT_GT(shownLines(*shown.detail).size(), 1u);
     EXPECT_LE(shown.box->frameGeometry().width(), shown.box->screen()->availableGeometry().width());
+}
+
+// A folder's or a file's name may look like markup; the box shows its
+// characters, as a screen reader then reads them too.
+TEST(MessageBox, ShowsNamesThatLookLikeMarkupAsTheyAre)
+{
+    const std::string text = "<b>.dll could not be written.";
+    const std::string detail = "Bunkwick looked for it in this folder:\n/home/anna/<i>games</i>";
+    const std::unique_ptr<QMessageBox> box = QtMessageBoxes::makeBox(MessageBoxes::Kind::Error, text, detail, nullptr);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* detailLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(detailLabel, nullptr);
+    for (const auto& [each, expected] : {std::pair{label, text}, std::pair{detailLabel, detail}}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(each);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name).toStdString(), expected);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct EntryCase {
     std::size_t forbidden;
     NameRefusal refusal;
     bool saveEnabled;
+    bool control = false;
 
     friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -27,6 +28,7 @@ TEST_P(EntryRule, DecidesWhatANameOffers)
     const std::string_view bytes = GetParam().bytes.empty() ? GetParam().text : GetParam().bytes;
     const rules::EntryCheck check = rules::checkEntry(GetParam().text, bytes, "SH3");
     EXPECT_EQ(check.forbiddenCount, GetParam().forbidden);
+    EXPECT_EQ(check.controlCharacter, GetParam().control);
     EXPECT_EQ(check.refusal, GetParam().refusal);
     EXPECT_EQ(check.saveEnabled, GetParam().saveEnabled);
 }
@@ -41,6 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"double_quote", "a\"", ""sv, 1, NameRefusal::None, false},
         EntryCase{"each_forbidden_character_counts", "\"|<", ""sv, 3, NameRefusal::None, false},
         EntryCase{"forbidden_character_before_a_device_name_check", "NU\"", ""sv, 1, NameRefusal::None, false},
+        // Control characters: Windows makes no folder whose name holds one.
+        EntryCase{"pasted_tab_inside", "A\tB", ""sv, 0, NameRefusal::None, false, true},
+        EntryCase{"leading_tab", "\tAB", ""sv, 0, NameRefusal::None, false, true},
+        EntryCase{"line_break", "A\nB", ""sv, 0, NameRefusal::None, false, true},
+        EntryCase{"code_1", "\x01" "A", ""sv, 0, NameRefusal::None, false, true},
+        EntryCase{"delete_code_127_is_no_blank", "AB\x7f", ""sv, 0, NameRefusal::None, false, true},
+        EntryCase{"trailing_tab_is_trimmed_like_a_blank", "AB\t", ""sv, 0, NameRefusal::None, true},
+        EntryCase{"several_control_characters_are_one_finding", "\t\x1f\x7f", ""sv, 0, NameRefusal::None, false,
+                  true},
+        EntryCase{"forbidden_and_control_characters_both_found", "*\tA", ""sv, 1, NameRefusal::None, false, true},
+        EntryCase{"code_128_is_left_to_the_character_set", "A\u0080", "A\x80", 0, NameRefusal::None, true},
         EntryCase{"device_con", "CON", ""sv, 0, NameRefusal::DeviceName, false},
         EntryCase{"device_prn_lower_case", "prn", ""sv, 0, NameRefusal::DeviceName, false},
         EntryCase{"device_aux_mixed_case", "aUx", ""sv, 0, NameRefusal::DeviceName, false},

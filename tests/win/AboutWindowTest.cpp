@@ -4,6 +4,7 @@
 #include "RecordingMessageBoxes.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
+#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+namespace places = layout::frmAbout;
 
 // How many windows of this thread `owner` owns.
 int windowsOwnedBy(HWND owner)
@@ -63,8 +66,8 @@ TEST_F(AboutWindowTest, HasACaptionButNoSystemMenuAndOkIsTheDefaultButton)
 
     RECT client;
     ::GetClientRect(about.handle(), &client);
-    EXPECT_EQ(client.right, 216);
-    EXPECT_EQ(client.bottom, 129);
+    EXPECT_EQ(client.right, places::ClientWidth);
+    EXPECT_EQ(client.bottom, places::ClientHeight);
 
     const HWND ok = control(Win32AboutWindow::btnOK);
     EXPECT_EQ(::GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
@@ -72,10 +75,10 @@ TEST_F(AboutWindowTest, HasACaptionButNoSystemMenuAndOkIsTheDefaultButton)
     ::GetWindowTextW(ok, caption, 16);
     EXPECT_STREQ(caption, L"OK");
     const RECT place = placeInParent(ok);
-    EXPECT_EQ(place.left, 80);
-    EXPECT_EQ(place.top, 96);
-    EXPECT_EQ(place.right - place.left, 75);
-    EXPECT_EQ(place.bottom - place.top, 25);
+    EXPECT_EQ(place.left, places::btnOK.left);
+    EXPECT_EQ(place.top, places::btnOK.top);
+    EXPECT_EQ(place.right - place.left, places::btnOK.width);
+    EXPECT_EQ(place.bottom - place.top, places::btnOK.height);
 }
 
 // The picture's place is laid out when the window is made; the picture is
@@ -119,13 +122,13 @@ TEST_F(AboutWindowTest, LabelsSizeToTheirTextAndMoveWhereTheyAreTold)
     ::GetWindowTextW(label, text, 64);
     EXPECT_STREQ(text, L"Copyright \u00A9 2026 someone");
     EXPECT_GT(width, 80);
-    EXPECT_LT(width, 216);
+    EXPECT_LT(width, places::ClientWidth);
     about.moveLabel(AboutWindowView::Label::Copyright, -5);
     const RECT place = placeInParent(label);
     EXPECT_EQ(place.left, -5) << "where it is told, even left of the window";
-    EXPECT_EQ(place.top, 72);
+    EXPECT_EQ(place.top, places::lblCopyright.top);
     EXPECT_EQ(place.right - place.left, width);
-    EXPECT_EQ(about.clientWidth(), 216);
+    EXPECT_EQ(about.clientWidth(), places::ClientWidth);
 }
 
 TEST_F(AboutWindowTest, WidensItsClientAreaAndKeepsOkWhereItWasToTheCentre)
@@ -135,11 +138,11 @@ TEST_F(AboutWindowTest, WidensItsClientAreaAndKeepsOkWhereItWasToTheCentre)
     RECT client;
     ::GetClientRect(about.handle(), &client);
     EXPECT_EQ(client.right, 300);
-    EXPECT_EQ(client.bottom, 129);
+    EXPECT_EQ(client.bottom, places::ClientHeight);
     const RECT ok = placeInParent(control(Win32AboutWindow::btnOK));
-    EXPECT_EQ(ok.left, 80 + (300 - 216) / 2);
-    EXPECT_EQ(ok.right - ok.left, 75);
-    EXPECT_EQ(ok.top, 96);
+    EXPECT_EQ(ok.left, places::btnOK.left + (300 - places::ClientWidth) / 2);
+    EXPECT_EQ(ok.right - ok.left, places::btnOK.width);
+    EXPECT_EQ(ok.top, places::btnOK.top);
 }
 
 TEST_F(AboutWindowTest, EnterClosesTheModalWindowEscapeDoesNotAndTheOwnerWaits)
@@ -178,13 +181,13 @@ TEST_F(AboutWindowTest, FilledBeforeItIsMadeItShowsTheSameAsFilledAfter)
     Win32AboutWindow early{::GetModuleHandleW(nullptr), owner.handle(), logoJpeg()};
     const int widthFilledBefore = fillWithAWideLine(early);
     EXPECT_EQ(widthFilledBefore, widthFilledAfter);
-    EXPECT_GT(widthFilledBefore, 216 - 16) << "a line that widens the window";
+    EXPECT_GT(widthFilledBefore, places::ClientWidth - 16) << "a line that widens the window";
 
     EXPECT_EQ(textOf(early.handle()), L"About Tallyquill");
     RECT client;
     ::GetClientRect(early.handle(), &client);
     EXPECT_EQ(client.right, widthFilledAfter + 16);
-    EXPECT_EQ(client.bottom, 129);
+    EXPECT_EQ(client.bottom, places::ClientHeight);
     for (const int id : {Win32AboutWindow::btnOK, Win32AboutWindow::Image1, Win32AboutWindow::lblTitle,
                          Win32AboutWindow::lblVersion, Win32AboutWindow::lblCopyright}) {
         const HWND made = ::GetDlgItem(early.handle(), id);
@@ -230,11 +233,11 @@ TEST_F(AboutWindowTest, FilledFromTheProgramsOwnVersionResource)
     RECT copyrightPlace = placeInParent(copyright);
     const int copyrightWidth = copyrightPlace.right - copyrightPlace.left;
     const std::vector<Line> lines = {
-        {Win32AboutWindow::lblTitle, L"Bunkwick", 74, 16},
-        {Win32AboutWindow::lblVersion, L"Version: 1.0.1.0", 74, 40},
+        {Win32AboutWindow::lblTitle, L"Bunkwick", 74, places::lblTitle.top},
+        {Win32AboutWindow::lblVersion, L"Version: 1.0.1.0", 74, places::lblVersion.top},
         // The copyright sign comes through as one character.
         {Win32AboutWindow::lblCopyright, L"Copyright \u00A9 2026 the Bunkwick project",
-         about.clientWidth() / 2 - copyrightWidth / 2, 72},
+         about.clientWidth() / 2 - copyrightWidth / 2, places::lblCopyright.top},
     };
     for (const Line& line : lines) {
         const HWND label = control(line.id);

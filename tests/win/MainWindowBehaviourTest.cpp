@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +57,14 @@ protected:
     CurrentFolderGuard here{folder.path()};
     RecordingMessageBoxes boxes;
     std::vector<std::string> written;
+    bool failWrite = false;
     // No game window; the disk's stand-in remembers each write.
     MainServices services = [this] {
         MainServices fakes;
         fakes.windowTitles = [] { return std::vector<std::string>{"Program Manager"}; };
         fakes.writeFile = [this](const std::string&, std::string_view bytes, const platform::ExpectedContent&) {
+            if (failWrite)
+                throw std::bad_alloc();
             written.emplace_back(bytes);
             return platform::FileWriteResult{};
         };
@@ -112,6 +116,25 @@ TEST_F(MainWindowBehaviourTest, AForbiddenCharacterWarnsAndEmptiesTheBox)
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
     EXPECT_EQ(textOf(control(Win32MainWindow::edtFN)), L"");
     EXPECT_FALSE(::IsWindowEnabled(control(Win32MainWindow::btnSave)));
+}
+
+// A failure that escapes a handler is told in an error box on its way out
+// of the window procedure; the window goes on.
+TEST_F(MainWindowBehaviourTest, AFailureInAHandlerIsShownAndTheWindowGoesOn)
+{
+    window.reportFailuresTo(boxes);
+    failWrite = true;
+    typeName(L"NEW");
+    click(Win32MainWindow::btnSave);
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].text, "Bunkwick ran out of memory.");
+    EXPECT_TRUE(::IsWindowVisible(window.handle()));
+
+    failWrite = false;
+    click(Win32MainWindow::btnSave);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], makeLibraryImage("NEW"));
 }
 
 TEST_F(MainWindowBehaviourTest, CancelClosesTheWindowAndAsksTheProgramToEnd)

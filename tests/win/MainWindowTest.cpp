@@ -1,5 +1,6 @@
 #include "ControlQueries.h"
 #include "Win32MainWindow.h"
+#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -14,12 +15,14 @@
 
 namespace {
 
+namespace places = layout::frmMain;
+
 struct ControlRow {
     const char* name;
     int id;
     const wchar_t* className;
     const wchar_t* caption;
-    RECT place; // left, top, right, bottom in client pixels; a label's right is its text's
+    layout::Place place; // at 96 dots per inch, client pixels; a label's width is its text's
     bool tabStop;
     int endBy = 0; // where a label's text must end, the label moving left for it
 };
@@ -63,18 +66,18 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
     ASSERT_EQ(ControlLayout::dpiOf(window.handle()), 96u) << "the test display runs at 96 dots per inch";
     RECT client;
     ::GetClientRect(window.handle(), &client);
-    EXPECT_EQ(client.right, 270);
-    EXPECT_EQ(client.bottom, 112);
+    EXPECT_EQ(client.right, places::ClientWidth);
+    EXPECT_EQ(client.bottom, places::ClientHeight);
 
     const std::vector<ControlRow> rows = {
-        {"edtFN", Win32MainWindow::edtFN, L"Edit", L"", {202, 41, 242, 62}, true},
-        {"btnSave", Win32MainWindow::btnSave, L"Button", L"Save", {8, 80, 83, 105}, true},
-        {"btnReadme", Win32MainWindow::btnReadme, L"Button", L"Readme", {96, 80, 171, 105}, true},
-        {"btnCancel", Win32MainWindow::btnCancel, L"Button", L"Cancel", {184, 80, 259, 105}, true},
-        {"Label1", Win32MainWindow::Label1, L"Static", L"New save folder: My Documents\\", {44, 43, 0, 56}, false,
-         202},
-        {"Label2", Win32MainWindow::Label2, L"Static", L"Current save folder: My Documents\\SH3", {28, 16, 0, 29},
-         false, 270},
+        {"edtFN", Win32MainWindow::edtFN, L"Edit", L"", places::edtFN, true},
+        {"btnSave", Win32MainWindow::btnSave, L"Button", L"Save", places::btnSave, true},
+        {"btnReadme", Win32MainWindow::btnReadme, L"Button", L"Readme", places::btnReadme, true},
+        {"btnCancel", Win32MainWindow::btnCancel, L"Button", L"Cancel", places::btnCancel, true},
+        {"Label1", Win32MainWindow::Label1, L"Static", L"New save folder: My Documents\\", places::Label1, false,
+         places::edtFN.left},
+        {"Label2", Win32MainWindow::Label2, L"Static", L"Current save folder: My Documents\\SH3", places::Label2,
+         false, places::ClientWidth},
     };
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -84,8 +87,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
         EXPECT_EQ(textOf(each), row.caption);
         // Wine's Tahoma runs a little wider than Windows' own, so the labels'
         // widths are their text's rather than fixed numbers.
-        RECT expected = row.place;
-        if (expected.right == 0) {
+        RECT expected{row.place.left, row.place.top, row.place.left + row.place.width,
+                      row.place.top + row.place.height};
+        if (row.endBy != 0) {
             const int width = textSize(each).cx;
             expected.left = std::min<LONG>(expected.left, row.endBy - width);
             expected.right = expected.left + width;
@@ -97,7 +101,16 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
         EXPECT_STREQ(font.lfFaceName, L"Tahoma");
     }
     EXPECT_FALSE(::IsWindowEnabled(control(Win32MainWindow::btnSave))) << "Save is off until a name is typed";
-    EXPECT_EQ(::SendMessageW(control(Win32MainWindow::edtFN), EM_GETLIMITTEXT, 0, 0), 3);
+    EXPECT_EQ(::SendMessageW(control(Win32MainWindow::edtFN), EM_GETLIMITTEXT, 0, 0), places::NameMaxLength);
+}
+
+// Windows' accessibility names an edit box after the static just before it
+// in the window's order, which a screen reader then reads for the box.
+TEST_F(MainWindowTest, TheNameBoxComesRightAfterItsLabel)
+{
+    EXPECT_EQ(::GetWindow(control(Win32MainWindow::edtFN), GW_HWNDPREV), control(Win32MainWindow::Label1));
+    EXPECT_EQ(::GetWindow(control(Win32MainWindow::Label1), GW_HWNDPREV), control(Win32MainWindow::Label2))
+        << "the upper label comes first, before the line it stands over";
 }
 
 TEST_F(MainWindowTest, TabGoesFromTheNameBoxThroughTheButtonsInOrder)

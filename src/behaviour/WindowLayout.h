@@ -1,0 +1,60 @@
+#pragma once
+
+// Where the controls of both windows go, in layout units: pixels at 96 dots
+// per inch, as the windows were drawn, in Tahoma 8 pt. Each front end scales
+// them for its display; the labels then size themselves to their text as
+// drawn, and the rules in LeftToFit.h and About.cpp move them where a wider
+// font needs the room.
+namespace layout {
+
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The main window: the name box and its labels above three buttons.
+namespace frmMain {
+
+inline constexpr int ClientWidth = 270;
+inline constexpr int ClientHeight = 112;
+
+inline constexpr Place Label2{28, 16, 194, 13};
+inline constexpr Place Label1{44, 43, 159, 13};
+inline constexpr Place edtFN{202, 41, 40, 21};
+inline constexpr Place btnSave{8, 80, 75, 25};
+inline constexpr Place btnReadme{96, 80, 75, 25};
+inline constexpr Place btnCancel{184, 80, 75, 25};
+
+// The box holds as many characters as the name field.
+inline constexpr int NameMaxLength = 3;
+
+} // namespace frmMain
+
+// The About window: the logo, two lines beside it, the copyright line under
+// them, and OK.
+namespace frmAbout {
+
+inline constexpr int ClientWidth = 216;
+inline constexpr int ClientHeight = 129;
+
+// Where the picture goes, and its size while there is no picture to size it.
+inline constexpr Place Image1{0, 0, 64, 64};
+// The labels size themselves to their text; their left edges move once the
+// window is made.
+inline constexpr Place lblTitle{72, 16, 0, 13};
+inline constexpr Place lblVersion{72, 40, 0, 13};
+inline constexpr Place lblCopyright{8, 72, 0, 13};
+inline constexpr Place btnOK{80, 96, 75, 25};
+
+// OK keeps its place relative to the window's centre as the window widens
+// for a long line.
+inline constexpr int okLeftFor(int clientWidth)
+{
+    return btnOK.left + (clientWidth - ClientWidth) / 2;
+}
+
+} // namespace frmAbout
+
+} // namespace layout
