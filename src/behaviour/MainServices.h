@@ -33,8 +33,9 @@ struct MainServices {
     std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
     std::function<platform::CodePage()> gameCodePage = platform::gameCodePage;
     // Runs a call on the window's thread once the window is free, for what
-    // comes back on other threads; safe to call from any thread. The front
-    // end that draws the window gives it; a front end whose openDocument
-    // never answers late needs none.
+    // comes back on other threads; safe to call from any thread, also after
+    // the window has gone, when it does nothing (WindowThreadCalls). The
+    // front end that draws the window gives it; a front end whose
+    // openDocument never answers late needs none.
     std::function<void(std::function<void()>)> runOnWindowThread;
 };

@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <thread>
 
@@ -130,6 +131,26 @@ TEST_F(LateReadmeRefusal, ShowsNothingOnceTheWindowHasGone)
     refuseFromAnotherThread();
     QApplication::processEvents();
     EXPECT_TRUE(boxes.met.empty());
+}
+
+// A failure nobody planned for, escaping a handler, is told in an error box
+// rather than leaving through Qt's event loop; the window goes on.
+TEST_F(MainWindowStartUp, AFailureInAHandlerIsShownAndTheWindowGoesOn)
+{
+    folder.write("FileManager.dll", makeLibraryImage("SH3"));
+    folder.write("ReadMe.htm", "<html></html>");
+    services.openDocument = [](const std::string&, const platform::LateRefusal&) -> platform::DefaultProgramResult {
+        throw std::bad_alloc();
+    };
+    QtMainWindow& w = start();
+    ASSERT_TRUE(boxes.met.empty());
+    w.btnReadme->click();
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].text, "Bunkwick ran out of memory.");
+    EXPECT_TRUE(w.isVisible());
+    w.edtFN->setText(QStringLiteral("NEW"));
+    EXPECT_TRUE(w.btnSave->isEnabled());
 }
 
 // Which refusals there are is the behaviour's; that one closes the window
