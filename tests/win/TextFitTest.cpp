@@ -11,6 +11,7 @@
 #include "RecordingMessageBoxes.h"
 #include "Win32AboutWindow.h"
 #include "Win32MainWindow.h"
+#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -168,11 +169,14 @@ TEST_P(AboutWindowText, FitsEveryLineAndCentresTheCopyrightLine)
     const RECT copyright = placeInParent(::GetDlgItem(about.handle(), Win32AboutWindow::lblCopyright));
     // Centred to the layout's rounding: halves cut to whole units, and those
     // scaled to pixels.
-    EXPECT_LE(std::abs(copyright.left - (client.right - copyright.right)), ::MulDiv(2, client.bottom, 129))
+    namespace places = layout::frmAbout;
+    EXPECT_LE(std::abs(copyright.left - (client.right - copyright.right)),
+              ::MulDiv(2, client.bottom, places::ClientHeight))
         << copyright.left << " left of the line, " << client.right - copyright.right << " right of it";
-    // OK's centre lies 9.5 layout units right of the window's, as laid out.
+    // OK's centre lies where the layout puts it relative to the window's.
     const RECT ok = placeInParent(::GetDlgItem(about.handle(), Win32AboutWindow::btnOK));
-    EXPECT_NEAR((ok.left + ok.right) - client.right, ::MulDiv(19, client.bottom, 129), 2)
+    const int okOffCentre = 2 * places::btnOK.left + places::btnOK.width - places::ClientWidth;
+    EXPECT_NEAR((ok.left + ok.right) - client.right, ::MulDiv(okOffCentre, client.bottom, places::ClientHeight), 2)
         << "OK keeps its place relative to the centre";
 }
 
