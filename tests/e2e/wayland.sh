@@ -151,7 +151,19 @@ signal.pause()' "$work/game/FileManager.dll"
   as_player bunkwick "${session[@]}" "${wayland[@]}" env -C "$work/game" "$work/bunkwick"
   program=$x11_last_pid
   wait_for_focus "Error"
-  type_keys Return
+  # A key can be lost while wtype's keymap is still new to the compositor:
+  # Return again while the box still has the keyboard, a while after the last.
+  pressed_at=-10
+  box_closed_by_return() {
+    x11_ended "$program" && return 0
+    focused >"$work/focused.log"
+    if [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] && ((SECONDS - pressed_at >= 3)); then
+      type_keys Return
+      pressed_at=$SECONDS
+    fi
+    return 1
+  }
+  x11_wait_until $patience "Error box closed by Return, and the end" box_closed_by_return
   ;;
 *) fail "unknown case: $case" ;;
 esac

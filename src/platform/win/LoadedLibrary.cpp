@@ -2,11 +2,11 @@
 
 namespace platform {
 
-// On Windows the game is seen by its window titles, which every program of
-// the desktop can read, and Windows itself refuses to write a library that a
-// running program has loaded. Looking into other processes' modules would
-// need rights over each of them that an ordinary user lacks for many, so
-// this answers that no loading was seen and leaves the check to the titles.
+// On Windows the running game always has its window on the desktop, where
+// the window titles see it, and Windows does not let a library that a
+// running program has loaded be opened for writing, so a Save could not
+// change it anyway. Walking every process's modules would be a second look
+// for no case the titles miss: this answers that no loading was seen.
 bool loadedByAnotherProcess(const std::string&)
 {
     return false;
