@@ -4,16 +4,22 @@
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The icon in the desktop's icon theme, at each size the theme has, and a
-# desktop entry that offers the program in a file manager's Open With for
-# the game's folder and its FileManager.dll. The entry stays out of the menu:
-# started from there, the program would have no game folder.
+# The icon in the desktop's icon theme, at each size the theme has; a file
+# type of its own for the game's FileManager.dll, by its exact name; and a
+# desktop entry that opens that type, and nothing else, so that a file
+# manager opens the game's library with the program and every other file and
+# folder as before. The entry stays out of the menu: started from there, the
+# program would have no game folder. Debian's shared-mime-info and
+# desktop-file-utils bring their databases up to date through their own
+# triggers when the package puts files in their folders.
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/bunkwick-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME bunkwick.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/bunkwick.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/mime/bunkwick.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 set(CPACK_PACKAGE_NAME bunkwick)
 set(CPACK_PACKAGE_VENDOR "the Bunkwick project")
@@ -27,6 +33,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Wine's Tahoma gives the windows the look they were laid out for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils")
+# Wine's Tahoma gives the windows the look they were laid out for; Qt's
+# Wayland plugin a native window on a Wayland desktop, where Qt would
+# otherwise fall back to Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils, qt6-wayland")
 include(CPack)

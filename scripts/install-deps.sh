@@ -17,9 +17,15 @@ case ${1:-} in
 # xclip: the name box read back, and Cyrillic pasted, through the clipboard; desktop-file-utils:
 # the package's desktop entry validated; locales: the Russian locale the end-to-end runs make with
 # localedef; at-spi2-core, dbus-daemon, dbus-bin, python3-pyatspi: the window read as a screen
-# reader reads it, through the accessibility bus on a session bus of the test's own.
+# reader reads it, through the accessibility bus on a session bus of the test's own;
+# shared-mime-info, libglib2.0-bin (gio) and xdg-utils: the package's file type and the
+# programs the desktop opens folders and Windows programs with, checked in a made-up desktop; sway,
+# xwayland, qt6-wayland, wtype, jq and python3: the end-to-end runs on a headless Wayland compositor
+# (its window list read with jq, keys typed with wtype, the game's loaded library stood in for by
+# python3).
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
-  xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi) ;;
+  xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
+  sway xwayland qt6-wayland wtype jq python3) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;

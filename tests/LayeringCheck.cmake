@@ -20,8 +20,8 @@ list(JOIN front_end_headers "|" front_end_headers)
 set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
 
 set(rules
-  "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
-  "versioninfo|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|FileWrite|DefaultProgram)\\.h"
+  "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|FileWrite|DefaultProgram)\\.h"
+  "versioninfo|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|FileWrite|DefaultProgram)\\.h"
   "platform/linux|${below_front_ends}|${windows_headers}"
   "platform/win|${below_front_ends}|${posix_headers}"
   "platform|${below_front_ends}"

@@ -150,7 +150,10 @@ bool TfrmMain::IsGameRunning()
         if (!EnumWindowsProc(title, WindowList))
             break;
     }
-    return std::any_of(WindowList.begin(), WindowList.end(), rules::isGameTitle);
+    // The game under Wine or Proton on a desktop without X shows no window
+    // the titles could find, but it has its library loaded all the same.
+    return std::any_of(WindowList.begin(), WindowList.end(), rules::isGameTitle)
+           || m_services.loadedElsewhere(LibraryName);
 }
 
 bool TfrmMain::EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList)

@@ -5,6 +5,7 @@
 #include "FileRead.h"
 #include "FileWrite.h"
 #include "GameCodePage.h"
+#include "LoadedLibrary.h"
 #include "PathOnDisk.h"
 #include "SaveFolder.h"
 #include "WindowTitles.h"
@@ -19,6 +20,8 @@
 // own; tests hand the window fakes.
 struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
+    // Whether a running program, such as the game, has a library loaded.
+    std::function<bool(const std::string&)> loadedElsewhere = platform::loadedByAnotherProcess;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     using WriteFile =
         std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;

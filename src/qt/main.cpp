@@ -1,6 +1,7 @@
 #include "ClassicFont.h"
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
+#include "DisplayReachable.h"
 #include "MenuBarStyle.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
@@ -9,6 +10,27 @@
 #include "WindowIcon.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// Qt aborts when it finds no display to draw on; a player started from a
+// terminal outside the desktop (over ssh, on a text console) reads a line of
+// ours instead. Platforms the user chose that draw without a display, such as
+// offscreen, are left to Qt.
+bool desktopSessionMissing()
+{
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = chosen.isEmpty() || chosen.contains("xcb") || chosen.contains("wayland");
+    if (!needsDisplay || platform::displayReachable())
+        return false;
+    std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, DISPLAY). "
+               "Start it from your desktop.\n",
+               stderr);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +41,12 @@ int main(int argc, char* argv[])
         platform::printToConsole(*text);
         return 0;
     }
+    if (desktopSessionMissing())
+        return 1;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    // The compositor matches the window to bunkwick.desktop, and its icon.
+    QGuiApplication::setDesktopFileName("bunkwick");
     QApplication::setStyle(new MenuBarStyle);
     // Every window draws in the classic font. As the application's own, it is
     // also what a name box lays its text out in while it is being made, so

@@ -54,6 +54,9 @@ protected:
     platform::LateRefusal lateRefusal;
     // Calls waiting for the window's thread, which the test runs.
     std::vector<std::function<void()>> waitingCalls;
+    // Whether a running program has the library loaded, and what was asked.
+    bool libraryLoaded = false;
+    std::vector<std::string> askedIfLoaded;
     MainServices services;
     FakeMainWindow view;
     std::unique_ptr<TfrmMain> form;
@@ -61,6 +64,10 @@ protected:
     MainBehaviour()
     {
         services.windowTitles = [] { return std::vector<std::string>{"Desktop", "Terminal"}; };
+        services.loadedElsewhere = [this](const std::string& name) {
+            askedIfLoaded.push_back(name);
+            return libraryLoaded;
+        };
         services.writeFile = [this](const std::string& n, std::string_view b, const platform::ExpectedContent& e) {
             return writer(n, b, e);
         };
@@ -122,6 +129,7 @@ struct RefusalCase {
     std::vector<std::string> titles;
     bool libraryPresent;
     std::string onlyBox;
+    bool libraryLoaded = false;
 
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -133,6 +141,7 @@ TEST_P(Refusal, ShowsOneBoxAndCloses)
     if (GetParam().libraryPresent)
         folder.write("FileManager.dll", makeLibraryImage("SH3"));
     services.windowTitles = [] { return GetParam().titles; };
+    libraryLoaded = GetParam().libraryLoaded;
     start();
     // A box raised after the close closes by itself, so the user meets one.
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{GetParam().onlyBox});
@@ -148,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"library_missing", {"Desktop"}, false, MissingNotice},
                     RefusalCase{"game_running", {"Desktop", "silenthunter3 - Mission 1"}, true, GameNotice},
                     RefusalCase{"game_running_and_library_missing", {"SilentHunter3"}, false, GameNotice},
-                    RefusalCase{"no_windows_at_all_and_library_missing", {}, false, MissingNotice}),
+                    RefusalCase{"no_windows_at_all_and_library_missing", {}, false, MissingNotice},
+                    RefusalCase{"game_loads_the_library_without_a_window_seen", {}, true, GameNotice, true},
+                    RefusalCase{"game_loads_the_library_among_other_windows", {"Desktop"}, true, GameNotice, true}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.what; });
 
 struct NotTheLibraryCase {
@@ -209,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const TemporaryFolder& f) { f.makeFolder("filemanager.dll/inside"); },
                                       StartInTheGamesFolder}),
     [](const testing::TestParamInfo<NotTheLibraryCase>& info) { return info.param.what; });
+
+TEST_F(MainBehaviour, AsksWhetherTheLibraryOfTheGamesFolderIsLoaded)
+{
+    startWithField("SH3");
+    EXPECT_EQ(askedIfLoaded, std::vector<std::string>{"FileManager.dll"});
+    EXPECT_TRUE(boxes.met.empty());
+    EXPECT_FALSE(view.closed);
+}
 
 TEST_F(MainBehaviour, ATitleThatOnlyLooksLikeTheGameDoesNotStopIt)
 {

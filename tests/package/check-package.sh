@@ -13,7 +13,7 @@ package=$(ls "$work"/bunkwick_*.deb)
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 sizes=(16 24 32 48 64 128 256)
 files=(./usr/bin/bunkwick ./usr/share/doc/Bunkwick/README.md ./usr/share/doc/Bunkwick/LICENSE
-  ./usr/share/applications/bunkwick.desktop)
+  ./usr/share/applications/bunkwick.desktop ./usr/share/mime/packages/bunkwick.xml)
 for size in "${sizes[@]}"; do
   files+=("./usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png")
 done
@@ -40,15 +40,18 @@ for size in "${sizes[@]}"; do
   [[ $(file -b "$installed") == "PNG image data, $size x $size, "* ]] || { echo "not a $size pixel PNG: $(file -b "$installed")"; exit 1; }
 done
 # The desktop entry as desktop-file-validate reads it, offered for the game's
-# folder and for the type the desktop gives FileManager.dll, out of the menu.
+# library's own type alone, out of the menu.
 entry=$unpacked/usr/share/applications/bunkwick.desktop
 desktop-file-validate "$entry" || { echo "the desktop entry does not validate"; exit 1; }
-for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'NoDisplay=true'; do
+for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'NoDisplay=true' \
+  'MimeType=application/x-sh3-filemanager-library;'; do
   grep -qxF "$line" "$entry" || { echo "the desktop entry lacks $line"; cat "$entry"; exit 1; }
 done
-library=$work/FileManager.dll
-{ printf 'MZ'; head -c 1022 /dev/zero; } >"$library"
-for type in inode/directory "$(xdg-mime query filetype "$library")"; do
-  grep -q "^MimeType=\(.*;\)\?${type//./\.};" "$entry" || { echo "the desktop entry is not offered for $type"; exit 1; }
+# Qt's Wayland plugin is recommended, beside what was before.
+recommends=$(dpkg-deb -f "$package" Recommends)
+for package_name in qt6-wayland xdg-utils fonts-wine; do
+  grep -q "$package_name" <<<"$recommends" || { echo "the package does not recommend $package_name: $recommends"; exit 1; }
 done
-echo "package holds the program, README, LICENSE, the desktop entry and the icon at ${#sizes[@]} sizes; depends on: $depends"
+# What the desktop opens with the package installed, and without it.
+"$(dirname "${BASH_SOURCE[0]}")/file-types.sh" "$unpacked"
+echo "package holds the program, README, LICENSE, the desktop entry, the file type and the icon at ${#sizes[@]} sizes; depends on: $depends"

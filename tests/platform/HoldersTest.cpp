@@ -21,8 +21,10 @@ struct Process {
 // missing from `visible` stands for another user's, which shows nothing.
 class FakeProcessTable : public platform::ProcessTable {
 public:
+    explicit FakeProcessTable(std::map<pid_t, Process> processes) : visible(std::move(processes)) {}
+
     std::map<pid_t, Process> visible;
-    std::vector<pid_t> hidden;
+    std::vector<pid_t> hidden = {1, 2};
 
     std::vector<pid_t> processes() override
     {
@@ -68,10 +70,7 @@ class HoldersOf : public ::testing::TestWithParam<HolderCase> {};
 
 TEST_P(HoldersOf, AreTheProcessesThatHaveTheFileOpenOrMapped)
 {
-    FakeProcessTable table;
-    table.visible = GetParam().processes;
-    table.hidden = {1, 2};
-
+    FakeProcessTable table(GetParam().processes);
     const std::vector<Holder> holders = platform::holdersOf(table, library, self, ownFd);
 
     ASSERT_EQ(holders.size(), GetParam().expected.size());
@@ -100,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
         HolderCase{"EveryHolderInTurn",
                    {{200, {"wineserver\n", {{5, library}}, ""}}, {300, {"SH3.exe\n", {}, libraryMapped}}},
                    {{200, "wineserver"}, {300, "SH3.exe"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MapperCase {
+    const char* name;
+    std::map<pid_t, Process> processes;
+    std::vector<pid_t> expected;
+};
+
+class MappersOf : public ::testing::TestWithParam<MapperCase> {};
+
+TEST_P(MappersOf, AreTheOtherProcessesThatHaveTheFileMapped)
+{
+    FakeProcessTable table(GetParam().processes);
+    EXPECT_EQ(platform::mappersOf(table, library, self), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MappersOf,
+    ::testing::Values(MapperCase{"Nobody", {{200, {"game\n", {}, otherMaps}}}, {}},
+                      MapperCase{"OpenOnlyIsNoLoading", {{200, {"wineserver\n", {{5, library}}, otherMaps}}}, {}},
+                      MapperCase{"Mapped", {{300, {"SH3.exe\n", {}, otherMaps + libraryMapped}}}, {300}},
+                      MapperCase{"MappedTwiceListedOnce", {{300, {"SH3.exe\n", {}, libraryMapped + libraryMapped}}}, {300}},
+                      MapperCase{"ThisProcessDoesNotCount", {{self, {"bunkwick\n", {}, libraryMapped}}}, {}},
+                      MapperCase{"SameInodeOnAnotherDevice", {{300, {"SH3.exe\n", {}, mapLine("08:01", 4242, "/x")}}}, {}},
+                      MapperCase{"EveryMapperInTurn",
+                                 {{200, {"wineserver\n", {{5, library}}, ""}},
+                                  {300, {"SH3.exe\n", {}, libraryMapped}},
+                                  {400, {"wine64-preloader\n", {}, libraryMapped}}},
+                                 {300, 400}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MapLineCase {

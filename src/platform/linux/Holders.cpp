@@ -75,6 +75,16 @@ std::vector<Holder> holdersOf(ProcessTable& table, const FileIdentity& file, pid
     return holders;
 }
 
+std::vector<pid_t> mappersOf(ProcessTable& table, const FileIdentity& file, pid_t self)
+{
+    std::vector<pid_t> mappers;
+    for (const pid_t process : table.processes()) {
+        if (process != self && mapsFileIn(table.mappings(process), file))
+            mappers.push_back(process);
+    }
+    return mappers;
+}
+
 std::string inUseDetail(const std::vector<Holder>& holders)
 {
     std::string detail = "The file is in use by another program";

@@ -20,6 +20,11 @@ struct Holder {
 // `ownFd`, through which it asks.
 std::vector<Holder> holdersOf(ProcessTable& table, const FileIdentity& file, pid_t self, int ownFd);
 
+// Every process other than `self` that has `file` mapped into its memory,
+// which is how a program loads a library, as far as `table` lets this user
+// see. An open descriptor alone does not count.
+std::vector<pid_t> mappersOf(ProcessTable& table, const FileIdentity& file, pid_t self);
+
 // Whether a line of a memory map maps `file`.
 bool mapsFile(std::string_view line, const FileIdentity& file);
 
