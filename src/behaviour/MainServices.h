@@ -3,9 +3,9 @@
 #include "CurrentFolder.h"
 #include "DefaultProgram.h"
 #include "FileRead.h"
-#include "FileWrite.h"
 #include "GameCodePage.h"
 #include "PathOnDisk.h"
+#include "ReplaceFileContents.h"
 #include "SaveFolder.h"
 #include "WindowTitles.h"
 
@@ -21,8 +21,8 @@ struct MainServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     using WriteFile =
-        std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
-    WriteFile writeFile = platform::replaceFileContents;
+        std::function<save::FileWriteResult(const std::string&, std::string_view, const save::ExpectedContent&)>;
+    WriteFile writeFile = save::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
         platform::openWithDefaultProgram;
     // Where the game keeps the saved games of a name, for the game in the

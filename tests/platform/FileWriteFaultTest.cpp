@@ -1,8 +1,10 @@
 #include "FaultySystemCalls.h"
+#include "HoldThrough.h"
 #include "LibraryFolderTest.h"
-#include "ReplaceFileContents.h"
+#include "SaveSteps.h"
 #include "WriteLease.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,8 +14,8 @@
 
 namespace {
 
-using platform::replaceFileContents;
-using Status = platform::FileWriteResult::Status;
+using save::replaceFileContents;
+using Status = save::FileWriteResult::Status;
 
 enum class Left { OldFile, NewFile };
 
@@ -48,13 +50,17 @@ TEST_P(InjectedFault, LeavesOneWholeFileAndNothingElse)
     FaultySystemCalls calls;
     c.arrange(calls);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     if (c.expected == Status::Failed) {
         EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
         // Claimed only where the old bytes are what the file holds.
         EXPECT_EQ(result.unchanged, c.left == Left::OldFile);
+        // Claimed only where the new bytes are what the file holds.
+        if (result.holdsNewBytes) {
+            EXPECT_EQ(c.left, Left::NewFile);
+        }
     }
     EXPECT_EQ(folder.read(library), c.left == Left::OldFile ? oldImage : newImage);
     EXPECT_EQ(modeOf(library), 0640u);
@@ -101,5 +107,65 @@ INSTANTIATE_TEST_SUITE_P(
         failing("FlushFails", Step::Flush, EIO, Left::NewFile),
         failing("NameGoneAfterWriting", Step::StatName, ENOENT, Left::NewFile)),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SecondSaveCase {
+    const char* name;
+    bool expectingNewBytes; // as the window now does after a failed flush, or the old ones as it did before
+};
+
+class SecondSaveAfterAFailedFlush : public LibraryFolderTest, public ::testing::WithParamInterface<SecondSaveCase> {};
+
+// The first Save wrote the new bytes but could not flush them. The second,
+// with every write failing now, finds them already there: it must flush
+// again and never put the old bytes back over them.
+TEST_P(SecondSaveAfterAFailedFlush, FlushesAgainAndNeverPutsTheOldBytesBack)
+{
+    folder.write(library, oldImage, 0640);
+    FaultySystemCalls first;
+    first.failAt(Step::Flush, EIO);
+    const save::FileWriteResult failed =
+        replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(first));
+    ASSERT_EQ(failed.status, Status::Failed) << failed.detail;
+    EXPECT_TRUE(failed.holdsNewBytes);
+    EXPECT_FALSE(failed.unchanged);
+    ASSERT_EQ(folder.read(library), newImage);
+
+    FaultySystemCalls second;
+    second.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
+    const std::string& expected = GetParam().expectingNewBytes ? newImage : oldImage;
+    const save::FileWriteResult result =
+        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(second));
+
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(modeOf(library), 0640u);
+    const std::vector<Step>& calls = second.trace();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::WriteBytes), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::Flush), 1);
+    EXPECT_TRUE(openNowhere(libraryPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondSaveAfterAFailedFlush,
+                         ::testing::Values(SecondSaveCase{"ExpectingTheNewBytes", true},
+                                           SecondSaveCase{"ExpectingTheOldBytesStill", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that already holds the new bytes, and a disk that takes no write:
+// nothing differs, so nothing is written, and the old bytes stay out.
+class SaveOverTheNewBytes : public LibraryFolderTest {};
+
+TEST_F(SaveOverTheNewBytes, KeepsThemWhenEveryWriteWouldFail)
+{
+    folder.write(library, newImage, 0640);
+    FaultySystemCalls calls;
+    calls.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
+
+    const save::FileWriteResult result =
+        replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(std::count(calls.trace().begin(), calls.trace().end(), Step::WriteBytes), 0);
+}
 
 } // namespace
