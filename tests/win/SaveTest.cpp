@@ -169,6 +169,9 @@ struct KillCase {
     const char* name;
     int step;
     bool newContent;
+    // The next Save still expects the old image, as one that was told
+    // nothing of what the killed one wrote.
+    bool nextExpectsOld = false;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os)
@@ -189,13 +192,15 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewLibraryOnly)
     }
     EXPECT_TRUE(holds(folder, "FileManager.dll", GetParam().newContent ? newImage : oldImage));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"FileManager.dll"});
-    EXPECT_EQ(save(GetParam().newContent ? newImage : oldImage).status, Status::Ok);
+    EXPECT_EQ(save(GetParam().newContent && !GetParam().nextExpectsOld ? newImage : oldImage).status, Status::Ok);
     EXPECT_TRUE(holds(folder, "FileManager.dll", newImage));
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveKilled,
                          testing::Values(KillCase{"OnceHeld", 0, false}, KillCase{"OnceChecked", 1, false},
-                                         KillCase{"OnceWritten", 2, true}, KillCase{"OnceFlushed", 3, true}),
+                                         KillCase{"OnceWritten", 2, true}, KillCase{"OnceFlushed", 3, true},
+                                         // Written but not flushed, and saved again.
+                                         KillCase{"OnceWrittenAndExpectedAsBefore", 2, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
