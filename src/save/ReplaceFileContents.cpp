@@ -4,6 +4,7 @@
 #include "ExpectedBytes.h"
 #include "SaveSteps.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace save {
@@ -68,6 +69,17 @@ std::string expectedBytes(const rules::ExpectedBytes& expected, const rules::Byt
     return old;
 }
 
+// Where a file that already holds the new bytes gets them again: where
+// they differ from what was expected, or else where the caller changed its
+// copy, which is where an earlier Save wrote them.
+rules::ByteRange rewrittenRange(const ExpectedContent& expected, const rules::ByteRange& change)
+{
+    if (change.first < change.end)
+        return change;
+    const std::size_t end = std::min(expected.changedAt + expected.changedBytes.size(), expected.content.size());
+    return {std::min(expected.changedAt, end), end};
+}
+
 FileWriteResult failed(std::string detail, bool unchanged, bool holdsNewBytes = false)
 {
     return {Status::Failed, std::move(detail), unchanged, holdsNewBytes};
@@ -108,18 +120,24 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
         return failed("Another program opened the file while it was being checked.", true, alreadyNew);
     pass(SaveStep::Checked);
 
-    if (!alreadyNew) {
-        if (const std::string failure = writeAll(file, change.first, bytes.substr(change.first, change.end - change.first));
-            !failure.empty()) {
-            // A write that stopped partway would leave neither file; the
-            // bytes that were there go back.
-            if (!writeAll(file, change.first, expectedBytes(expected, change)).empty())
-                return failed("The new bytes could not be written, nor the old ones put back; the file may be "
-                              "damaged. Start the program again to see what it holds now: "
-                                  + failure,
-                              false);
-            return failed("The new bytes could not be written: " + failure, true);
-        }
+    // A file that holds the new bytes already may hold them only in the
+    // system's cache, after a flush that failed: the system may since count
+    // them as written out, and flushing alone would then prove nothing.
+    // Written again, they are written out anew; as they are the bytes that
+    // are there, a write that stops partway changes nothing.
+    const rules::ByteRange written = alreadyNew ? rewrittenRange(expectedOnDisk, change) : change;
+    if (const std::string failure = writeAll(file, written.first, bytes.substr(written.first, written.end - written.first));
+        !failure.empty()) {
+        if (alreadyNew)
+            return failed("The new bytes could not be written again: " + failure, true, true);
+        // A write that stopped partway would leave neither file; the bytes
+        // that were there go back.
+        if (!writeAll(file, change.first, expectedBytes(expected, change)).empty())
+            return failed("The new bytes could not be written, nor the old ones put back; the file may be "
+                          "damaged. Start the program again to see what it holds now: "
+                              + failure,
+                          false);
+        return failed("The new bytes could not be written: " + failure, true);
     }
     pass(SaveStep::Written);
 

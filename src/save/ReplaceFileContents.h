@@ -11,9 +11,9 @@ namespace save {
 // Replaces the whole content of the file `name` (relative to the current
 // folder) by `bytes`, provided the file on disk still holds exactly
 // `expectedOnDisk` or already `bytes`; otherwise writes nothing and answers
-// ChangedOnDisk. A file that already holds `bytes` is not refused: nobody's
-// change can be lost by that, and it lets a Save whose flush failed be
-// repeated, which writes nothing and flushes again.
+// ChangedOnDisk. A file that already holds `bytes` is written again rather
+// than refused: nobody's change can be lost by that, and it lets a Save whose
+// flush failed be repeated. It gets the new bytes again, never the old ones.
 //
 // The file is rewritten where it lies, so it keeps its owner, permissions
 // and every hard link, needs no free space, and nothing else is left beside

@@ -110,15 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SecondSaveCase {
     const char* name;
-    bool expectingNewBytes; // as the window now does after a failed flush, or the old ones as it did before
+    // As the window now expects after a failed flush (its copy, whose name
+    // field it changed), or the old bytes as it did before.
+    bool expectingNewBytes;
 };
 
 class SecondSaveAfterAFailedFlush : public LibraryFolderTest, public ::testing::WithParamInterface<SecondSaveCase> {};
 
-// The first Save wrote the new bytes but could not flush them. The second,
-// with every write failing now, finds them already there: it must flush
-// again and never put the old bytes back over them.
-TEST_P(SecondSaveAfterAFailedFlush, FlushesAgainAndNeverPutsTheOldBytesBack)
+// The first Save wrote the new bytes but could not flush them. The next
+// finds them there and writes them again, for the kernel to write them out
+// anew rather than trust a flush after a failed one; a write failing then
+// must not put the old bytes back over them.
+TEST_P(SecondSaveAfterAFailedFlush, WritesTheNewBytesAgainAndNeverPutsTheOldOnesBack)
 {
     folder.write(library, oldImage, 0640);
     FaultySystemCalls first;
@@ -129,18 +132,26 @@ TEST_P(SecondSaveAfterAFailedFlush, FlushesAgainAndNeverPutsTheOldBytesBack)
     EXPECT_TRUE(failed.holdsNewBytes);
     EXPECT_FALSE(failed.unchanged);
     ASSERT_EQ(folder.read(library), newImage);
+    const save::ExpectedContent expected = GetParam().expectingNewBytes
+                                               ? save::ExpectedContent(newImage, fieldAt, newImage.substr(fieldAt, 3))
+                                               : save::ExpectedContent(oldImage);
 
-    FaultySystemCalls second;
-    second.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
-    const std::string& expected = GetParam().expectingNewBytes ? newImage : oldImage;
+    FaultySystemCalls failing;
+    failing.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
+    const save::FileWriteResult refused =
+        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(failing));
+    EXPECT_EQ(refused.status, Status::Failed);
+    EXPECT_TRUE(refused.holdsNewBytes);
+    EXPECT_EQ(folder.read(library), newImage);
+
+    FaultySystemCalls working;
     const save::FileWriteResult result =
-        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(second));
-
+        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(working));
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
     EXPECT_EQ(modeOf(library), 0640u);
-    const std::vector<Step>& calls = second.trace();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::WriteBytes), 0);
+    const std::vector<Step>& calls = working.trace();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::WriteBytes), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::Flush), 1);
     EXPECT_TRUE(openNowhere(libraryPath()));
 }
@@ -150,22 +161,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondSaveAfterAFailedFlush,
                                            SecondSaveCase{"ExpectingTheOldBytesStill", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file that already holds the new bytes, and a disk that takes no write:
-// nothing differs, so nothing is written, and the old bytes stay out.
 class SaveOverTheNewBytes : public LibraryFolderTest {};
 
-TEST_F(SaveOverTheNewBytes, KeepsThemWhenEveryWriteWouldFail)
+// A file that already holds the new bytes, and a disk that takes no write
+// and then only part of one: the old bytes stay out.
+TEST_F(SaveOverTheNewBytes, KeepsThemWhenTheWriteFails)
 {
     folder.write(library, newImage, 0640);
-    FaultySystemCalls calls;
-    calls.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
+    for (const std::size_t failing : {std::size_t{0}, std::size_t{1}}) {
+        FaultySystemCalls calls;
+        calls.limitWritesTo(1);
+        calls.failAt(Step::WriteBytes, EIO, failing);
 
-    const save::FileWriteResult result =
-        replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+        const save::FileWriteResult result =
+            replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
-    EXPECT_EQ(result.status, Status::Ok) << result.detail;
-    EXPECT_EQ(folder.read(library), newImage);
-    EXPECT_EQ(std::count(calls.trace().begin(), calls.trace().end(), Step::WriteBytes), 0);
+        EXPECT_EQ(result.status, Status::Failed) << failing;
+        EXPECT_NE(result.detail.find(std::strerror(EIO)), std::string::npos) << result.detail;
+        EXPECT_TRUE(result.unchanged);
+        EXPECT_TRUE(result.holdsNewBytes);
+        EXPECT_EQ(folder.read(library), newImage) << failing;
+        EXPECT_TRUE(openNowhere(libraryPath()));
+    }
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(Replacing, KeepsTheSetUserBitOfAnOrdinaryUsersFile)
 
 // A save that failed after the new bytes were in place is repeated with the
 // same expectation; it must not be taken for someone else's change.
-TEST_F(Replacing, SucceedsWhenTheFileAlreadyHoldsTheNewBytes)
+TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
 {
     folder.write(library, newImage, 0640);
 

@@ -30,13 +30,13 @@ struct SaveInMemory {
     std::size_t holds = 0;
     std::vector<save::SaveStep> steps;
 
-    save::FileWriteResult run(const std::string& expected, const std::string& bytes = newImage)
+    save::FileWriteResult run(const save::ExpectedContent& expected, const std::string& bytes = newImage)
     {
         const platform::Hold hold = [this](const std::string&) {
             ++holds;
             return platform::HoldResult{std::make_unique<InMemoryFile>(disk, faults, calls), {}};
         };
-        return save::replaceFileContents("FileManager.dll", bytes, save::ExpectedContent(expected), hold,
+        return save::replaceFileContents("FileManager.dll", bytes, expected, hold,
                                          [this](save::SaveStep step) { steps.push_back(step); });
     }
 };
@@ -145,18 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WriteAndPutBackFail", oldImage, writeStopsAfterOneByte(true), Status::Failed, Left::Damaged,
                   false, false, 3},
         FaultCase{"FlushFails", oldImage, flushFails(), Status::Failed, Left::NewImage, false, true, 1},
-        // Nothing differs between the file and the new image: no write
-        // could put other bytes over them.
-        FaultCase{"AlreadyNewAndWritesFail", newImage, everyWriteFails(), Status::Ok, Left::NewImage, false, false,
-                  0},
-        FaultCase{"AlreadyNewAndFlushFails", newImage, flushFails(), Status::Failed, Left::NewImage, true, true, 0},
+        // The new bytes are written again, and no old ones put back.
+        FaultCase{"AlreadyNew", newImage, {}, Status::Ok, Left::NewImage, false, false, 1},
+        FaultCase{"AlreadyNewAndWritesFail", newImage, everyWriteFails(), Status::Failed, Left::NewImage, true, true,
+                  1},
+        FaultCase{"AlreadyNewAndWriteStopsPartway", newImage, writeStopsAfterOneByte(true), Status::Failed,
+                  Left::NewImage, true, true, 2},
+        FaultCase{"AlreadyNewAndFlushFails", newImage, flushFails(), Status::Failed, Left::NewImage, true, true, 1},
         FaultCase{"ReadFails", oldImage, readFails(), Status::Failed, Left::OldImage, true, false, 0},
         FaultCase{"ChangedOnDisk", otherImage, everyWriteFails(), Status::ChangedOnDisk, Left::Other, true, false, 0},
         FaultCase{"AnotherProgramOpensItMeanwhile", oldImage, lostWhileChecking(), Status::Failed, Left::OldImage,
                   true, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Save, ThatWroteButCouldNotFlushIsRepeatedByTheNextWithoutWritingAgain)
+// The window then expects on disk what the first Save left there: its
+// copy, whose name field it changed.
+const save::ExpectedContent asTheWindowExpects(newImage, 38520, "NEW");
+
+TEST(Save, ThatWroteButCouldNotFlushIsRepeatedByTheNextWritingTheNewBytesAgain)
 {
     SaveInMemory first{oldImage, flushFails()};
     const save::FileWriteResult failed = first.run(oldImage);
@@ -164,15 +170,19 @@ TEST(Save, ThatWroteButCouldNotFlushIsRepeatedByTheNextWithoutWritingAgain)
     ASSERT_TRUE(failed.holdsNewBytes);
     ASSERT_EQ(first.disk, newImage);
 
-    // Pressed again, expecting on disk what the first left there, with every
-    // write failing now.
-    for (const std::string& expected : {newImage, oldImage}) {
-        SaveInMemory second{first.disk, everyWriteFails()};
+    for (const save::ExpectedContent& expected : {asTheWindowExpects, save::ExpectedContent(oldImage)}) {
+        SaveInMemory again{first.disk, everyWriteFails()};
+        const save::FileWriteResult refused = again.run(expected);
+        EXPECT_EQ(refused.status, Status::Failed);
+        EXPECT_TRUE(refused.holdsNewBytes);
+        EXPECT_EQ(again.disk, newImage) << "no old bytes are put back over the new ones";
+
+        SaveInMemory second{first.disk};
         const save::FileWriteResult result = second.run(expected);
         EXPECT_EQ(result.status, Status::Ok) << result.detail;
         EXPECT_EQ(second.disk, newImage);
-        EXPECT_EQ(second.calls.writes, 0u);
-        EXPECT_EQ(second.calls.flushes, 1u) << "the flush that failed is made again";
+        EXPECT_EQ(second.calls.writes, 1u) << "written again, for the system to write them out anew";
+        EXPECT_EQ(second.calls.flushes, 1u);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(Save, KeepsHardLinksAndAttributes)
     EXPECT_TRUE(::GetFileAttributesA("FileManager.dll") & FILE_ATTRIBUTE_HIDDEN);
 }
 
-TEST_F(Save, SucceedsOnAFileThatAlreadyHoldsTheNewImage)
+TEST_F(Save, WritesAgainWhatIsAlreadyThere)
 {
     folder.write("FileManager.dll", newImage);
     EXPECT_EQ(save().status, Status::Ok);
