@@ -5,7 +5,7 @@
 // own, so that the peak resident size belongs to that size alone.
 
 #include "FileRead.h"
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 #include "NameField.h"
 
 #include <benchmark/benchmark.h>
@@ -41,9 +41,9 @@ void LoadPatchSave(benchmark::State& state)
         // Every Save changes the field, as a user's would.
         const std::string name = saves++ % 2 == 0 ? "AB1" : "AB2";
         std::string image = rules::patchNameField(std::move(read.bytes), name);
-        const platform::FileWriteResult written = platform::replaceFileContents(
-            libraryName, image, platform::ExpectedContent(image, rules::NameFieldIndex, fieldOnDisk));
-        if (written.status != platform::FileWriteResult::Status::Ok)
+        const save::FileWriteResult written = save::replaceFileContents(
+            libraryName, image, save::ExpectedContent(image, rules::NameFieldIndex, fieldOnDisk));
+        if (written.status != save::FileWriteResult::Status::Ok)
             throw std::runtime_error("the save failed: " + written.detail);
         size = image.size();
     }

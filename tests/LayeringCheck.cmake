@@ -19,12 +19,16 @@ list(TRANSFORM front_end_headers REPLACE "\\." "\\\\.")
 list(JOIN front_end_headers "|" front_end_headers)
 set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
 
+# The Save's steps, which lie above the platform layer.
+set(save_headers "(ReplaceFileContents|SaveSteps|ExpectedContent|FileWriteResult)\\.h")
+
 set(rules
-  "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|FileWrite|DefaultProgram)\\.h"
-  "versioninfo|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|FileWrite|DefaultProgram)\\.h"
-  "platform/linux|${below_front_ends}|${windows_headers}"
-  "platform/win|${below_front_ends}|${posix_headers}"
-  "platform|${below_front_ends}"
+  "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|HeldFile|DefaultProgram)\\.h"
+  "versioninfo|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|HeldFile|DefaultProgram)\\.h"
+  "platform/linux|${below_front_ends}|${windows_headers}|${save_headers}"
+  "platform/win|${below_front_ends}|${posix_headers}|${save_headers}"
+  "platform|${below_front_ends}|${save_headers}"
+  "save|${below_front_ends}|${system_headers}"
   "filelist|${below_front_ends}|${system_headers}"
   "jpeg|${below_front_ends}|${system_headers}"
   "behaviour|${below_front_ends}|${system_headers}"

@@ -188,13 +188,17 @@ std::string TfrmMain::LoadFile(const std::string& name)
 
 bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
 {
-    const platform::FileWriteResult written =
+    const save::FileWriteResult written =
         m_services.writeFile(name, data, {data, rules::NameFieldIndex, m_fieldOnDisk});
-    switch (written.status) {
-    case platform::FileWriteResult::Status::Ok:
+    // What the window expects on disk follows what is there, also after a
+    // failure: a Save that wrote but could not flush has left the new name,
+    // which the next Save must find and not take for another program's.
+    if (written.status == save::FileWriteResult::Status::Ok || written.holdsNewBytes)
         m_fieldOnDisk = nameFieldBytes(data);
+    switch (written.status) {
+    case save::FileWriteResult::Status::Ok:
         return true;
-    case platform::FileWriteResult::Status::ChangedOnDisk:
+    case save::FileWriteResult::Status::ChangedOnDisk:
         // Nothing was written only where the writer knows it; otherwise its
         // own words say what happened.
         m_boxes.error(name + " changed on disk since Bunkwick read it"
@@ -203,13 +207,19 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
                                         "again to see the name that is stored now, then change it there.",
                                         written.unchanged ? std::string() : written.detail));
         return false;
-    case platform::FileWriteResult::Status::Failed:
+    case save::FileWriteResult::Status::Failed:
         break;
     }
+    // Written in place, the file needs no room and no right to its folder;
+    // only the file itself must be free and writable.
+    std::string state;
+    if (written.holdsNewBytes)
+        state = "The library holds the new name now, but the Save did not finish. ";
+    else if (written.unchanged)
+        state = "The library on disk is unchanged. ";
     m_boxes.error(name + " could not be written.",
-                  withWritersDetail(std::string(written.unchanged ? "The library on disk is unchanged. " : "")
-                                        + "Close the game and any program that has the file open, make sure the "
-                                          "game's folder can be written and has free space, then press Save again.",
+                  withWritersDetail(state + "Close the game and any program that has the file open, make sure that "
+                                        + name + " itself may be written, then press Save again.",
                                     written.detail));
     return false;
 }

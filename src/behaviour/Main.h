@@ -56,7 +56,8 @@ private:
     MainServices m_services;
     std::string m_fileImage;
     std::string m_currentName;
-    // The name field as it is on disk, as last read or written. The image
+    // The name field as it is on disk, as last read or written, also by a
+    // Save that wrote and then failed. The image
     // differs from the file only there, so the two together say what a Save
     // must find on disk; anything else there would be another program's
     // change, which the Save would undo.

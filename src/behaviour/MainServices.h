@@ -3,10 +3,10 @@
 #include "CurrentFolder.h"
 #include "DefaultProgram.h"
 #include "FileRead.h"
-#include "FileWrite.h"
 #include "GameCodePage.h"
 #include "LoadedLibrary.h"
 #include "PathOnDisk.h"
+#include "ReplaceFileContents.h"
 #include "SaveFolder.h"
 #include "WindowTitles.h"
 
@@ -24,8 +24,8 @@ struct MainServices {
     std::function<bool(const std::string&)> loadedElsewhere = platform::loadedByAnotherProcess;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     using WriteFile =
-        std::function<platform::FileWriteResult(const std::string&, std::string_view, const platform::ExpectedContent&)>;
-    WriteFile writeFile = platform::replaceFileContents;
+        std::function<save::FileWriteResult(const std::string&, std::string_view, const save::ExpectedContent&)>;
+    WriteFile writeFile = save::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
         platform::openWithDefaultProgram;
     // Where the game keeps the saved games of a name, for the game in the

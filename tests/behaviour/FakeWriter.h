@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 
 #include <string>
 #include <string_view>
@@ -14,10 +14,10 @@ struct FakeWriter {
         std::string expectedOnDisk;
     };
     std::vector<Write> writes;
-    platform::FileWriteResult answer;
+    save::FileWriteResult answer;
 
-    platform::FileWriteResult operator()(const std::string& name, std::string_view bytes,
-                                         const platform::ExpectedContent& expected)
+    save::FileWriteResult operator()(const std::string& name, std::string_view bytes,
+                                         const save::ExpectedContent& expected)
     {
         std::string onDisk(expected.content);
         onDisk.replace(expected.changedAt, expected.changedBytes.size(), expected.changedBytes);

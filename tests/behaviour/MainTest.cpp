@@ -19,7 +19,7 @@
 #include <thread>
 
 using namespace std::string_view_literals;
-using platform::FileWriteResult;
+using save::FileWriteResult;
 
 namespace {
 
@@ -68,7 +68,7 @@ protected:
             askedIfLoaded.push_back(name);
             return libraryLoaded;
         };
-        services.writeFile = [this](const std::string& n, std::string_view b, const platform::ExpectedContent& e) {
+        services.writeFile = [this](const std::string& n, std::string_view b, const save::ExpectedContent& e) {
             return writer(n, b, e);
         };
         services.openDocument = [this](const std::string& name, const platform::LateRefusal& later) {
@@ -598,6 +598,10 @@ TEST_F(MainBehaviour, AFailedWriteChangesNothingAndAPressLaterWritesTheSameImage
     EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
     EXPECT_EQ(boxes.met[0].text, "FileManager.dll could not be written.");
     EXPECT_NE(boxes.met[0].detail.find("Text file busy"), std::string::npos);
+    // Written in place, the library needs no room and no right to its folder.
+    EXPECT_NE(boxes.met[0].detail.find("make sure that FileManager.dll itself may be written"), std::string::npos)
+        << boxes.met[0].detail;
+    EXPECT_EQ(boxes.met[0].detail.find("free space"), std::string::npos) << boxes.met[0].detail;
     EXPECT_TRUE(view.saveEnabled);
     EXPECT_EQ(w.CurrentName(), "SH3");
     EXPECT_EQ(view.name, "NEW");
@@ -663,6 +667,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "Another program replaced the file while it was being written.", false},
                     "FileManager.dll changed on disk since Bunkwick read it.", false, true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
+
+// The new name is on disk, though maybe not yet on the disk itself: the box
+// says so, and the next press expects the new name there.
+TEST_F(MainBehaviour, AfterASaveThatWroteButCouldNotFlushTheNextExpectsTheNewNameOnDisk)
+{
+    TfrmMain& w = startWithField("SH3");
+    writer.answer = {FileWriteResult::Status::Failed,
+                     "The new bytes are in the file, but could not be flushed to disk: Input/output error", false, true};
+    view.type("NEW");
+    view.pressSave();
+
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].text, "FileManager.dll could not be written.");
+    EXPECT_NE(boxes.met[0].detail.find("holds the new name now"), std::string::npos) << boxes.met[0].detail;
+    EXPECT_EQ(boxes.met[0].detail.find(UnchangedSentence), std::string::npos) << boxes.met[0].detail;
+    EXPECT_TRUE(view.saveEnabled);
+    EXPECT_EQ(w.CurrentName(), "SH3");
+
+    writer.answer = {};
+    view.pressSave();
+    ASSERT_EQ(writer.writes.size(), 2u);
+    EXPECT_EQ(writer.writes[1].bytes, writer.writes[0].bytes);
+    EXPECT_EQ(writer.writes[1].expectedOnDisk, writer.writes[0].bytes);
+    EXPECT_EQ(w.CurrentName(), "NEW");
+    EXPECT_FALSE(view.saveEnabled);
+}
 
 TEST_F(MainBehaviour, EachSaveExpectsOnDiskWhatTheLastOneWrote)
 {

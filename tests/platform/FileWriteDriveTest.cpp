@@ -38,7 +38,7 @@ TEST_P(DriveMountedByRoot, IsSavedByAnOrdinaryUserUnlessTheirGameHoldsTheLibrary
         ASSERT_TRUE(game->holding());
     }
 
-    const std::optional<platform::FileWriteResult> result = replaceAsOrdinaryUser(path, newImage, oldImage);
+    const std::optional<save::FileWriteResult> result = replaceAsOrdinaryUser(path, newImage, oldImage);
 
     ASSERT_TRUE(result);
     if (c.heldByTheGame) {

@@ -1,8 +1,9 @@
 #include "ChildProcess.h"
 #include "FaultySystemCalls.h"
 #include "FileHolder.h"
+#include "HoldThrough.h"
 #include "LibraryFolderTest.h"
-#include "ReplaceFileContents.h"
+#include "SaveSteps.h"
 #include "Unprivileged.h"
 #include "WriteLease.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-using platform::replaceFileContents;
+using save::replaceFileContents;
 
 class ExclusiveAccess : public LibraryFolderTest {};
 
@@ -49,7 +50,7 @@ TEST_P(HeldByAnotherProcess, FailsNamingTheHolderAndChangesNothingUntilLetGo)
     if (c.lease.refusal != 0)
         calls.failAt(Step::TakeLease, c.lease.refusal, FaultySystemCalls::everyTime);
 
-    const platform::FileWriteResult held = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult held = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(held.status, Status::Failed);
     EXPECT_NE(held.detail.find("in use"), std::string::npos) << held.detail;
@@ -58,7 +59,7 @@ TEST_P(HeldByAnotherProcess, FailsNamingTheHolderAndChangesNothingUntilLetGo)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 
     holder.release();
-    const platform::FileWriteResult free = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult free = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(free.status, Status::Ok) << free.detail;
     EXPECT_EQ(folder.read(library), newImage);
@@ -91,12 +92,12 @@ TEST_F(ExclusiveAccess, TellsAnOrdinaryUserWhoOwnsTheFileThatItIsHeld)
     {
         FileHolder holder(libraryPath(), FileHolder::Hold::Reading);
         ASSERT_TRUE(holder.holding());
-        const std::optional<platform::FileWriteResult> held = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+        const std::optional<save::FileWriteResult> held = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
         ASSERT_TRUE(held);
         EXPECT_EQ(held->status, Status::Failed);
         EXPECT_EQ(folder.read(library), oldImage);
     }
-    const std::optional<platform::FileWriteResult> free = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+    const std::optional<save::FileWriteResult> free = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
 
     ASSERT_TRUE(free);
     EXPECT_EQ(free->status, Status::Ok) << free->detail;
@@ -114,13 +115,13 @@ TEST_F(ExclusiveAccess, TellsAnOrdinaryUserWhoDoesNotOwnTheFileThatTheirGameHold
     {
         FileHolder game(libraryPath(), FileHolder::Hold::Mapped, FileHolder::As::OrdinaryUser);
         ASSERT_TRUE(game.holding());
-        const std::optional<platform::FileWriteResult> held = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+        const std::optional<save::FileWriteResult> held = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
         ASSERT_TRUE(held);
         EXPECT_EQ(held->status, Status::Failed);
         EXPECT_NE(held->detail.find("(process " + std::to_string(game.pid()) + ")"), std::string::npos) << held->detail;
         EXPECT_EQ(folder.read(library), oldImage);
     }
-    const std::optional<platform::FileWriteResult> free = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+    const std::optional<save::FileWriteResult> free = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
 
     ASSERT_TRUE(free);
     EXPECT_EQ(free->status, Status::Ok) << free->detail;
@@ -167,7 +168,7 @@ TEST_F(ExclusiveAccess, GivesUpWhenAnotherProgramOpensTheFileMeanwhile)
         breakSeen = leaseBreakBegun(calls.fileFd());
     });
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     ASSERT_TRUE(breakSeen);
     EXPECT_EQ(result.status, Status::Failed);
@@ -194,7 +195,7 @@ TEST_F(ExclusiveAccess, KeepsAFileThatAnotherProgramRenamedOverItMeanwhile)
         std::rename(folder.at("theirs.tmp").c_str(), libraryPath().c_str());
     });
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
     // The new bytes went into the file that the name no longer leads to.

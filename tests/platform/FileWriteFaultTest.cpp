@@ -1,8 +1,10 @@
 #include "FaultySystemCalls.h"
+#include "HoldThrough.h"
 #include "LibraryFolderTest.h"
-#include "ReplaceFileContents.h"
+#include "SaveSteps.h"
 #include "WriteLease.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,8 +14,8 @@
 
 namespace {
 
-using platform::replaceFileContents;
-using Status = platform::FileWriteResult::Status;
+using save::replaceFileContents;
+using Status = save::FileWriteResult::Status;
 
 enum class Left { OldFile, NewFile };
 
@@ -48,13 +50,17 @@ TEST_P(InjectedFault, LeavesOneWholeFileAndNothingElse)
     FaultySystemCalls calls;
     c.arrange(calls);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     if (c.expected == Status::Failed) {
         EXPECT_NE(result.detail.find(std::strerror(c.reason)), std::string::npos) << result.detail;
         // Claimed only where the old bytes are what the file holds.
         EXPECT_EQ(result.unchanged, c.left == Left::OldFile);
+        // Claimed only where the new bytes are what the file holds.
+        if (result.holdsNewBytes) {
+            EXPECT_EQ(c.left, Left::NewFile);
+        }
     }
     EXPECT_EQ(folder.read(library), c.left == Left::OldFile ? oldImage : newImage);
     EXPECT_EQ(modeOf(library), 0640u);
@@ -101,5 +107,82 @@ INSTANTIATE_TEST_SUITE_P(
         failing("FlushFails", Step::Flush, EIO, Left::NewFile),
         failing("NameGoneAfterWriting", Step::StatName, ENOENT, Left::NewFile)),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SecondSaveCase {
+    const char* name;
+    // As the window now expects after a failed flush (its copy, whose name
+    // field it changed), or the old bytes as it did before.
+    bool expectingNewBytes;
+};
+
+class SecondSaveAfterAFailedFlush : public LibraryFolderTest, public ::testing::WithParamInterface<SecondSaveCase> {};
+
+// The first Save wrote the new bytes but could not flush them. The next
+// finds them there and writes them again, for the kernel to write them out
+// anew rather than trust a flush after a failed one; a write failing then
+// must not put the old bytes back over them.
+TEST_P(SecondSaveAfterAFailedFlush, WritesTheNewBytesAgainAndNeverPutsTheOldOnesBack)
+{
+    folder.write(library, oldImage, 0640);
+    FaultySystemCalls first;
+    first.failAt(Step::Flush, EIO);
+    const save::FileWriteResult failed =
+        replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(first));
+    ASSERT_EQ(failed.status, Status::Failed) << failed.detail;
+    EXPECT_TRUE(failed.holdsNewBytes);
+    EXPECT_FALSE(failed.unchanged);
+    ASSERT_EQ(folder.read(library), newImage);
+    const save::ExpectedContent expected = GetParam().expectingNewBytes
+                                               ? save::ExpectedContent(newImage, fieldAt, newImage.substr(fieldAt, 3))
+                                               : save::ExpectedContent(oldImage);
+
+    FaultySystemCalls failing;
+    failing.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
+    const save::FileWriteResult refused =
+        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(failing));
+    EXPECT_EQ(refused.status, Status::Failed);
+    EXPECT_TRUE(refused.holdsNewBytes);
+    EXPECT_EQ(folder.read(library), newImage);
+
+    FaultySystemCalls working;
+    const save::FileWriteResult result =
+        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(working));
+    EXPECT_EQ(result.status, Status::Ok) << result.detail;
+    EXPECT_EQ(folder.read(library), newImage);
+    EXPECT_EQ(modeOf(library), 0640u);
+    const std::vector<Step>& calls = working.trace();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::WriteBytes), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Step::Flush), 1);
+    EXPECT_TRUE(openNowhere(libraryPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondSaveAfterAFailedFlush,
+                         ::testing::Values(SecondSaveCase{"ExpectingTheNewBytes", true},
+                                           SecondSaveCase{"ExpectingTheOldBytesStill", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SaveOverTheNewBytes : public LibraryFolderTest {};
+
+// A file that already holds the new bytes, and a disk that takes no write
+// and then only part of one: the old bytes stay out.
+TEST_F(SaveOverTheNewBytes, KeepsThemWhenTheWriteFails)
+{
+    folder.write(library, newImage, 0640);
+    for (const std::size_t failing : {std::size_t{0}, std::size_t{1}}) {
+        FaultySystemCalls calls;
+        calls.limitWritesTo(1);
+        calls.failAt(Step::WriteBytes, EIO, failing);
+
+        const save::FileWriteResult result =
+            replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+
+        EXPECT_EQ(result.status, Status::Failed) << failing;
+        EXPECT_NE(result.detail.find(std::strerror(EIO)), std::string::npos) << result.detail;
+        EXPECT_TRUE(result.unchanged);
+        EXPECT_TRUE(result.holdsNewBytes);
+        EXPECT_EQ(folder.read(library), newImage) << failing;
+        EXPECT_TRUE(openNowhere(libraryPath()));
+    }
+}
 
 } // namespace

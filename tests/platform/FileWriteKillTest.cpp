@@ -1,7 +1,8 @@
 #include "ChildProcess.h"
 #include "FaultySystemCalls.h"
+#include "HoldThrough.h"
 #include "LibraryFolderTest.h"
-#include "ReplaceFileContents.h"
+#include "SaveSteps.h"
 
 #include <algorithm>
 #include <csignal>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using platform::replaceFileContents;
+using save::replaceFileContents;
 
 struct KillPoint {
     std::string name;
@@ -33,7 +34,7 @@ protected:
         dry.write(library, oldImage);
         dry.write(leftover, newImage);
         FaultySystemCalls calls;
-        const platform::FileWriteResult result = replaceFileContents(dry.at(library), newImage, oldImage, calls);
+        const save::FileWriteResult result = replaceFileContents(dry.at(library), newImage, oldImage, platform::holdingThrough(calls));
         EXPECT_EQ(result.status, Status::Ok) << result.detail;
         EXPECT_EQ(dry.entries(), std::vector<std::string>{library});
         return calls.trace();
@@ -71,7 +72,7 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAndNothingTheNextSaveKeeps)
         ChildProcess saver([&] {
             FaultySystemCalls calls;
             point.arrange(calls);
-            replaceFileContents(path, newImage, oldImage, calls);
+            replaceFileContents(path, newImage, oldImage, platform::holdingThrough(calls));
             return 0;
         });
         const ChildProcess::Ending ending = saver.wait();
@@ -84,7 +85,7 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAndNothingTheNextSaveKeeps)
         for (const std::string& name : place.entries())
             EXPECT_TRUE(name == library || name == leftover) << name;
         // Whatever was left, the next save goes through and leaves the library alone.
-        const platform::FileWriteResult next = replaceFileContents(path, newImage, oldImage);
+        const save::FileWriteResult next = replaceFileContents(path, newImage, oldImage);
         EXPECT_EQ(next.status, Status::Ok) << next.detail;
         EXPECT_EQ(place.read(library), newImage);
         EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));

@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::replaceFileContents;
+using save::replaceFileContents;
 
 // Fills the file system that `path` is made on until it takes no more.
 void fillUp(const std::string& path)
@@ -48,7 +48,7 @@ TEST_P(MountedFileSystem, SavesOrFailsWithTheSystemsReason)
         ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     }
 
-    const platform::FileWriteResult result = replaceFileContents(folder.at("disk/FileManager.dll"), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(folder.at("disk/FileManager.dll"), newImage, oldImage);
 
     if (c.reason == 0) {
         EXPECT_EQ(result.status, Status::Ok) << result.detail;
@@ -102,7 +102,7 @@ TEST_P(Permissions, OfTheFileAloneDecideAndARefusalSaysWhoseItIsAndWhatToDo)
     ASSERT_EQ(::chmod(folder.at("game").c_str(), c.folderMode), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
 
-    const std::optional<platform::FileWriteResult> result =
+    const std::optional<save::FileWriteResult> result =
         replaceAsOrdinaryUser(folder.at("game/FileManager.dll"), newImage, oldImage);
 
     ASSERT_EQ(::chmod(folder.at("game").c_str(), 0755), 0);

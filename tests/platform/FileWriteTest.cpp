@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::replaceFileContents;
+using save::replaceFileContents;
 
 ino_t inodeOf(const std::string& path)
 {
@@ -41,7 +41,7 @@ TEST_P(Replacement, LeavesExactlyTheNewBytesInTheSameFileWithThePermissionBitsKe
     const std::string startFolder = platform::currentFolder();
     ASSERT_TRUE(platform::setCurrentFolder(folder.path()));
 
-    const platform::FileWriteResult result = replaceFileContents(library, newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(library, newImage, oldImage);
 
     platform::setCurrentFolder(startFolder);
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
@@ -74,7 +74,7 @@ TEST_P(ChangeTooWideToWriteSafely, IsRefusedAndNothingWritten)
     const std::string wanted = GetParam().change(oldImage);
     folder.write(library, oldImage);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), wanted, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), wanted, oldImage);
 
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(result.detail.find("512"), std::string::npos) << result.detail;
@@ -102,7 +102,7 @@ TEST_F(Replacing, EveryHardLinkSeesTheNewBytes)
     std::filesystem::create_hard_link(libraryPath(), folder.at("backup/FileManager.dll"));
     std::filesystem::create_hard_link(libraryPath(), folder.at("other.dll"));
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     for (const char* name : {library, "backup/FileManager.dll", "other.dll"})
@@ -117,7 +117,7 @@ TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
     folder.write(library, oldImage);
     giveToOrdinaryUser(libraryPath());
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     struct stat info {};
@@ -134,7 +134,7 @@ TEST_F(Replacing, KeepsTheSetUserBitOfAnOrdinaryUsersFile)
     giveToOrdinaryUser(libraryPath());
     ASSERT_EQ(::chmod(libraryPath().c_str(), 04755), 0);
 
-    const std::optional<platform::FileWriteResult> result = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
+    const std::optional<save::FileWriteResult> result = replaceAsOrdinaryUser(libraryPath(), newImage, oldImage);
 
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, Status::Ok) << result->detail;
@@ -148,7 +148,7 @@ TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
 {
     folder.write(library, newImage, 0640);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
@@ -168,7 +168,7 @@ TEST_P(ChangedOnDisk, WritesNothing)
     const std::string changed = GetParam().change(oldImage);
     folder.write(library, changed);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
     EXPECT_FALSE(result.detail.empty());
@@ -214,7 +214,7 @@ TEST_F(Replacing, SeesAChangeAnywhereInALargeLibrary)
     EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
 
     folder.write(library, oldImage);
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
 }
@@ -223,7 +223,7 @@ struct ChangedRangeCase {
     const char* name;
     std::size_t changedAt; // where the caller's copy differs from the disk
     std::ptrdiff_t otherByte; // a byte the disk then differs in as well, or -1
-    platform::FileWriteResult::Status expected;
+    save::FileWriteResult::Status expected;
 };
 
 class ExpectationWithAChangedRange : public LibraryFolderTest,
@@ -245,8 +245,8 @@ TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
         onDisk[static_cast<std::size_t>(c.otherByte)] ^= 1;
     folder.write(library, onDisk);
 
-    const platform::FileWriteResult result =
-        replaceFileContents(libraryPath(), copy, platform::ExpectedContent(copy, c.changedAt, wasThere));
+    const save::FileWriteResult result =
+        replaceFileContents(libraryPath(), copy, save::ExpectedContent(copy, c.changedAt, wasThere));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     EXPECT_EQ(folder.read(library), c.expected == Status::Ok ? copy : onDisk);
@@ -254,13 +254,13 @@ TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectationWithAChangedRange,
-    ::testing::Values(ChangedRangeCase{"AsDescribed", 38520, -1, platform::FileWriteResult::Status::Ok},
-                      ChangedRangeCase{"AcrossAPiecesEdge", 65534, -1, platform::FileWriteResult::Status::Ok},
-                      ChangedRangeCase{"AtTheVeryEnd", 3 * 65536 - 3, -1, platform::FileWriteResult::Status::Ok},
-                      ChangedRangeCase{"DiskDiffersInsideTheRange", 38520, 38521, platform::FileWriteResult::Status::ChangedOnDisk},
-                      ChangedRangeCase{"DiskDiffersInsideTheRangeAcrossAnEdge", 65534, 65536, platform::FileWriteResult::Status::ChangedOnDisk},
-                      ChangedRangeCase{"DiskDiffersJustAfterTheRange", 38520, 38523, platform::FileWriteResult::Status::ChangedOnDisk},
-                      ChangedRangeCase{"DiskDiffersJustBeforeTheRange", 38520, 38519, platform::FileWriteResult::Status::ChangedOnDisk}),
+    ::testing::Values(ChangedRangeCase{"AsDescribed", 38520, -1, save::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"AcrossAPiecesEdge", 65534, -1, save::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"AtTheVeryEnd", 3 * 65536 - 3, -1, save::FileWriteResult::Status::Ok},
+                      ChangedRangeCase{"DiskDiffersInsideTheRange", 38520, 38521, save::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersInsideTheRangeAcrossAnEdge", 65534, 65536, save::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersJustAfterTheRange", 38520, 38523, save::FileWriteResult::Status::ChangedOnDisk},
+                      ChangedRangeCase{"DiskDiffersJustBeforeTheRange", 38520, 38519, save::FileWriteResult::Status::ChangedOnDisk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MissingCase {
@@ -276,7 +276,7 @@ TEST_P(NoFileToReplace, FailsAndCreatesNothing)
     GetParam().arrange(folder);
     const std::vector<std::string> before = folder.entries();
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_FALSE(result.detail.empty());
@@ -316,7 +316,7 @@ TEST_P(SymbolicLink, IsWrittenThroughAndStaysALink)
     for (const Link& link : c.links)
         std::filesystem::create_symlink(link.to, folder.at(link.at));
 
-    const platform::FileWriteResult result = replaceFileContents(folder.at(c.libraryName), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(folder.at(c.libraryName), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     for (const Link& link : c.links) {

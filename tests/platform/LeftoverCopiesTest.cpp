@@ -1,7 +1,8 @@
 #include "FaultySystemCalls.h"
 #include "FileHolder.h"
+#include "HoldThrough.h"
 #include "LibraryFolderTest.h"
-#include "ReplaceFileContents.h"
+#include "SaveSteps.h"
 #include "Unprivileged.h"
 
 #include <cerrno>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using platform::replaceFileContents;
+using save::replaceFileContents;
 
 // What an earlier version left beside the library when it was killed.
 constexpr const char* leftover = ".FileManager.dll.bunkwick-Ab12Cd";
@@ -31,7 +32,7 @@ TEST_P(EntryBesideTheLibrary, IsRemovedBySaveOnlyWhenItIsALeftoverCopy)
     folder.write(library, oldImage);
     GetParam().make(folder);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries().size(), GetParam().removed ? 1u : 2u);
@@ -74,14 +75,14 @@ TEST_P(LeftoverHeldOpen, IsKeptWhileAnotherBesideItGoes)
     if (GetParam().leaseRefusal != 0)
         calls.failAt(Step::TakeLease, GetParam().leaseRefusal, FaultySystemCalls::everyTime);
 
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{leftover, library}));
     EXPECT_EQ(folder.read(leftover), "being written");
 
     writer.release();
-    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage, calls).status, Status::Ok);
+    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls)).status, Status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }
 
@@ -99,7 +100,7 @@ TEST_F(LeftoverCopies, AreLookedForBesideTheFileThatALinkLeadsTo)
     folder.write("elsewhere/.lib.dll.bunkwick-Ab12Cd", "copy");
     std::filesystem::create_symlink("../elsewhere/lib.dll", folder.at("game/FileManager.dll"));
 
-    const platform::FileWriteResult result = replaceFileContents(folder.at("game/FileManager.dll"), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(folder.at("game/FileManager.dll"), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries("elsewhere"), std::vector<std::string>{"lib.dll"});
@@ -117,7 +118,7 @@ TEST_F(LeftoverCopies, NeitherOutliveNorStandInTheWayOfTheSave)
     folder.write(library, oldImage);
     FaultySystemCalls calls;
     calls.failAt(Step::RemoveLeftover, EACCES);
-    const platform::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, calls);
+    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 #include "MadeUpBytes.h"
 #include "TemporaryFolder.h"
 
@@ -17,7 +17,7 @@ std::string withBytesAt(std::string image, std::size_t at, std::string_view byte
 // Save changes it.
 class LibraryFolderTest : public ::testing::Test {
 protected:
-    using Status = platform::FileWriteResult::Status;
+    using Status = save::FileWriteResult::Status;
 
     static constexpr const char* library = "FileManager.dll";
     static constexpr std::size_t fieldAt = 38520;

@@ -44,7 +44,7 @@ void giveToOrdinaryUser(const std::string& path)
         throw std::runtime_error("could not give " + path + " to the ordinary user");
 }
 
-std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string& path, std::string_view bytes,
+std::optional<save::FileWriteResult> replaceAsOrdinaryUser(const std::string& path, std::string_view bytes,
                                                                std::string_view expectedOnDisk)
 {
     int answer[2];
@@ -55,7 +55,7 @@ std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string
         ::close(answer[0]);
         if (!becomeOrdinaryUser())
             return 1;
-        const platform::FileWriteResult result = platform::replaceFileContents(path, bytes, expectedOnDisk);
+        const save::FileWriteResult result = save::replaceFileContents(path, bytes, expectedOnDisk);
         const char status = static_cast<char>(result.status);
         return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail) ? 0 : 1;
     });
@@ -64,5 +64,5 @@ std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string
     const ChildProcess::Ending ending = child.wait();
     if (!ending.exited || ending.code != 0 || reply.empty())
         return std::nullopt;
-    return platform::FileWriteResult{static_cast<platform::FileWriteResult::Status>(reply[0]), reply.substr(1)};
+    return save::FileWriteResult{static_cast<save::FileWriteResult::Status>(reply[0]), reply.substr(1)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 
 #include <optional>
 #include <string>
@@ -21,5 +21,5 @@ void giveToOrdinaryUser(const std::string& path);
 
 // replaceFileContents run in a child process as the ordinary user; nothing
 // when the child could not become that user or did not answer.
-std::optional<platform::FileWriteResult> replaceAsOrdinaryUser(const std::string& path, std::string_view bytes,
+std::optional<save::FileWriteResult> replaceAsOrdinaryUser(const std::string& path, std::string_view bytes,
                                                                std::string_view expectedOnDisk);

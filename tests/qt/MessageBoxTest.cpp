@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MessageBox, ALongSentenceStillWrapsWithinTheScreen)
 {
-    const std::string sentence = "Close the game and any program that has the file open, make sure the game's folder "
-                                 "can be written and has free space, then press Save again.";
+    const std::string sentence = "Close the game and any program that has the file open, make sure that "
+                                 "FileManager.dll itself may be written, then press Save again.";
     const ShownBox shown = show(sentence + " " + sentence + " " + sentence);
     ASSERT_NE(shown.detail, nullptr);
     EXPECT_GT(shownLines(*shown.detail).size(), 1u);

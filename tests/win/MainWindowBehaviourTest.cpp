@@ -62,11 +62,11 @@ protected:
     MainServices services = [this] {
         MainServices fakes;
         fakes.windowTitles = [] { return std::vector<std::string>{"Program Manager"}; };
-        fakes.writeFile = [this](const std::string&, std::string_view bytes, const platform::ExpectedContent&) {
+        fakes.writeFile = [this](const std::string&, std::string_view bytes, const save::ExpectedContent&) {
             if (failWrite)
                 throw std::bad_alloc();
             written.emplace_back(bytes);
-            return platform::FileWriteResult{};
+            return save::FileWriteResult{};
         };
         return fakes;
     }();

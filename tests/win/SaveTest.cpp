@@ -1,6 +1,6 @@
 #include "ChildProgram.h"
 #include "CurrentFolderGuard.h"
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 #include "LibraryImage.h"
 #include "ScratchFiles.h"
 #include "TemporaryFolder.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Status = platform::FileWriteResult::Status;
+using Status = save::FileWriteResult::Status;
 
 const std::string oldImage = makeLibraryImage("OLD");
 const std::string newImage = makeLibraryImage("NEW");
@@ -35,16 +35,16 @@ protected:
     TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
 
-    platform::FileWriteResult save(const std::string& expected = oldImage)
+    save::FileWriteResult save(const std::string& expected = oldImage)
     {
-        return platform::replaceFileContents("FileManager.dll", newImage, platform::ExpectedContent(expected));
+        return save::replaceFileContents("FileManager.dll", newImage, save::ExpectedContent(expected));
     }
 };
 
 TEST_F(Save, WritesTheNewImageAndLeavesNoOtherFile)
 {
     folder.write("FileManager.dll", oldImage);
-    const platform::FileWriteResult result = save();
+    const save::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_TRUE(holds(folder, "FileManager.dll", newImage));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"FileManager.dll"});
@@ -55,7 +55,7 @@ TEST_F(Save, KeepsHardLinksAndAttributes)
     folder.write("FileManager.dll", oldImage);
     ASSERT_TRUE(::CreateHardLinkA("Backup.dll", "FileManager.dll", nullptr)) << ::GetLastError();
     ASSERT_TRUE(::SetFileAttributesA("FileManager.dll", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
-    const platform::FileWriteResult result = save();
+    const save::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_TRUE(holds(folder, "Backup.dll", newImage)) << "the other name is the same file";
     EXPECT_TRUE(::GetFileAttributesA("FileManager.dll") & FILE_ATTRIBUTE_HIDDEN);
@@ -83,7 +83,7 @@ class SaveOfChangedFile : public Save, public testing::WithParamInterface<Change
 TEST_P(SaveOfChangedFile, WritesNothing)
 {
     folder.write("FileManager.dll", GetParam().onDisk);
-    const platform::FileWriteResult result = save();
+    const save::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::ChangedOnDisk) << result.detail;
     EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", GetParam().onDisk));
@@ -100,8 +100,8 @@ TEST_F(Save, RefusesAChangeBeyondOneSectorAndWritesNothing)
     folder.write("FileManager.dll", oldImage);
     std::string farApart = newImage;
     farApart[0] = 'M';
-    const platform::FileWriteResult result =
-        platform::replaceFileContents("FileManager.dll", farApart, platform::ExpectedContent(oldImage));
+    const save::FileWriteResult result =
+        save::replaceFileContents("FileManager.dll", farApart, save::ExpectedContent(oldImage));
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", oldImage));
@@ -111,7 +111,7 @@ TEST_F(Save, OfAReadOnlyFileSaysToClearTheAttribute)
 {
     folder.write("FileManager.dll", oldImage);
     ASSERT_TRUE(::SetFileAttributesA("FileManager.dll", FILE_ATTRIBUTE_READONLY));
-    const platform::FileWriteResult result = save();
+    const save::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(result.detail.find("read-only"), std::string::npos) << result.detail;
     EXPECT_TRUE(result.unchanged);
@@ -141,8 +141,8 @@ TEST_P(SaveWhileHeld, FailsSayingTheFileIsInUseAndChangesNothing)
     {
         ChildProgram holder(FILE_HOLDER_PROGRAM, {GetParam().how, folder.at("FileManager.dll")});
         ASSERT_EQ(holder.nextLine(), "held");
-        const platform::FileWriteResult result =
-            platform::replaceFileContents("FileManager.dll", changed, platform::ExpectedContent(image));
+        const save::FileWriteResult result =
+            save::replaceFileContents("FileManager.dll", changed, save::ExpectedContent(image));
         EXPECT_EQ(result.status, Status::Failed);
         EXPECT_NE(result.detail.find("in use by another program"), std::string::npos) << result.detail;
         EXPECT_TRUE(result.unchanged);
@@ -151,8 +151,8 @@ TEST_P(SaveWhileHeld, FailsSayingTheFileIsInUseAndChangesNothing)
     }
     // Only now can the test itself read it.
     EXPECT_TRUE(holds(folder, "FileManager.dll", image));
-    const platform::FileWriteResult afterwards =
-        platform::replaceFileContents("FileManager.dll", changed, platform::ExpectedContent(image));
+    const save::FileWriteResult afterwards =
+        save::replaceFileContents("FileManager.dll", changed, save::ExpectedContent(image));
     EXPECT_EQ(afterwards.status, Status::Ok) << "once the other program is gone: " << afterwards.detail;
     EXPECT_TRUE(holds(folder, "FileManager.dll", changed));
 }
@@ -169,6 +169,9 @@ struct KillCase {
     const char* name;
     int step;
     bool newContent;
+    // The next Save still expects the old image, as one that was told
+    // nothing of what the killed one wrote.
+    bool nextExpectsOld = false;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os)
@@ -189,13 +192,15 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewLibraryOnly)
     }
     EXPECT_TRUE(holds(folder, "FileManager.dll", GetParam().newContent ? newImage : oldImage));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"FileManager.dll"});
-    EXPECT_EQ(save(GetParam().newContent ? newImage : oldImage).status, Status::Ok);
+    EXPECT_EQ(save(GetParam().newContent && !GetParam().nextExpectsOld ? newImage : oldImage).status, Status::Ok);
     EXPECT_TRUE(holds(folder, "FileManager.dll", newImage));
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveKilled,
                          testing::Values(KillCase{"OnceHeld", 0, false}, KillCase{"OnceChecked", 1, false},
-                                         KillCase{"OnceWritten", 2, true}, KillCase{"OnceFlushed", 3, true}),
+                                         KillCase{"OnceWritten", 2, true}, KillCase{"OnceFlushed", 3, true},
+                                         // Written but not flushed, and saved again.
+                                         KillCase{"OnceWrittenAndExpectedAsBefore", 2, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,7 +2,7 @@
 // (0 held, 1 checked, 2 written, 3 flushed) until the test ends it there.
 // Usage: save-until FILE STEP
 #include "FileRead.h"
-#include "FileWrite.h"
+#include "ReplaceFileContents.h"
 #include "SaveSteps.h"
 #include "WaitForInput.h"
 
@@ -17,12 +17,12 @@ int main(int argc, char** argv)
         return 3;
     std::string image = file.bytes;
     image.replace(38520, 3, "NEW");
-    const auto stopAt = static_cast<platform::SaveStep>(std::atoi(argv[2]));
-    const auto stopHere = [&](platform::SaveStep step) {
+    const auto stopAt = static_cast<save::SaveStep>(std::atoi(argv[2]));
+    const auto stopHere = [&](save::SaveStep step) {
         if (step == stopAt)
             reportAndWait("reached");
     };
-    const platform::FileWriteResult result =
-        platform::replaceFileContents(argv[1], image, platform::ExpectedContent(file.bytes), stopHere);
-    return result.status == platform::FileWriteResult::Status::Ok ? 0 : 1;
+    const save::FileWriteResult result =
+        save::replaceFileContents(argv[1], image, save::ExpectedContent(file.bytes), platform::holdFile, stopHere);
+    return result.status == save::FileWriteResult::Status::Ok ? 0 : 1;
 }

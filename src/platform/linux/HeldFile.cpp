@@ -1,0 +1,70 @@
+#include "HeldFile.h"
+
+#include "HoldThrough.h"
+#include "Holders.h"
+#include "LeasedFile.h"
+#include "PermissionAdvice.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Why the file could not be opened for writing, and where the system's
+// reason leaves the user without a next step, what to do.
+std::string notOpened(SystemCalls& system, const std::string& name, int error)
+{
+    std::string detail = "The file could not be opened for writing: " + std::system_category().message(error);
+    switch (error) {
+    case EACCES: {
+        struct stat info {};
+        const std::optional<uid_t> owner =
+            system.statAt(AT_FDCWD, name.c_str(), &info, 0) == 0 ? std::optional<uid_t>(info.st_uid) : std::nullopt;
+        detail += ". " + permissionAdvice(owner, ::geteuid());
+        break;
+    }
+    case EROFS:
+        detail += ". The disk it lies on is mounted read-only: mount it for writing, then save again.";
+        break;
+    default:
+        break;
+    }
+    return detail;
+}
+
+} // namespace
+
+HoldResult holdFile(const std::string& name, SystemCalls& system)
+{
+    // Written where it lies, through the descriptor that is checked: owner,
+    // permissions, hard links and whatever else the file system keeps of it
+    // stay, and no free space is needed. Not blocking: a file that another
+    // program holds a lease on is in use, and the open would wait for it.
+    const int fd = system.openAt(AT_FDCWD, name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0 && errno == EWOULDBLOCK)
+        return {nullptr, inUseDetail({})};
+    if (fd < 0)
+        return {nullptr, notOpened(system, name, errno)};
+    auto file = std::make_unique<LeasedFile>(system, name, fd);
+    if (!file->refusal().empty())
+        return {nullptr, file->refusal()};
+    return {std::move(file), {}};
+}
+
+Hold holdingThrough(SystemCalls& system)
+{
+    return [&system](const std::string& name) { return holdFile(name, system); };
+}
+
+HoldResult holdFile(const std::string& name)
+{
+    // The real calls live as long as the file that makes them.
+    static SystemCalls system;
+    return holdFile(name, system);
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <windows.h>
+
+namespace platform {
+
+// Why the file `name` cannot be opened for writing, asked before trying:
+// its read-only attribute, where it is set.
+std::optional<std::string> readOnlyRefusal(const std::string& name);
+
+// Why the file could not be opened for writing, from the open's error, and
+// what the user can do.
+std::string notOpened(DWORD error);
+
+} // namespace platform
