@@ -119,19 +119,38 @@ save)
   [[ $xwayland == disable || -n $x_display ]] || fail "Xwayland gave no display"
   display=()
   [[ -n $x_display ]] && display=(DISPLAY="$x_display")
-  as_player bunkwick "${session[@]}" "${wayland[@]}" "${display[@]}" env -C "$work/game" "$work/bunkwick"
-  program=$x11_last_pid
-  wait_for_focus "Bunkwick"
-  # The name box has the keyboard and its stored "SH3" selected, so typing
-  # replaces it; then Tab to Save.
-  type_text Q
-  type_keys Tab space
   expected=$'38521 123 121\n38522 110 0\n38523 63 0'
   library_holds_the_name() {
     { cmp -l "$work/library-before" "$work/game/FileManager.dll" || true; } | awk '{print $1, $2, $3}' >"$work/changed.log"
     [[ $(<"$work/changed.log") == "$expected" ]]
   }
-  x11_wait_until $patience "change of exactly the field's three bytes on disk" library_holds_the_name
+  # saved_by_keyboard: starts the program and, once its window has the
+  # keyboard, types the name and saves it. The name box has the keyboard and
+  # its stored "SH3" selected, so typing replaces it; then Tab to Save and
+  # Space. The keys go in one call, a while after the lone Shift, so that they
+  # share the keymap the compositor has had time to hand over. A key that a
+  # busy compositor loses all the same leaves the library as it was: that
+  # program is ended and the next try starts afresh. Any other change fails.
+  saved_by_keyboard() {
+    as_player bunkwick "${session[@]}" "${wayland[@]}" "${display[@]}" env -C "$work/game" "$work/bunkwick"
+    program=$x11_last_pid
+    wait_for_focus "Bunkwick"
+    run_as_player "${session[@]}" "${wayland[@]}" wtype -k Shift_L -s 300 Q -k Tab -k space
+    local deadline=$((SECONDS + 10))
+    until library_holds_the_name; do
+      cmp -s "$work/library-before" "$work/game/FileManager.dll" ||
+        fail "the library changed, but not to the typed name: $(<"$work/changed.log")"
+      if ((SECONDS >= deadline)); then
+        x11_stop "$program"
+        return 1
+      fi
+      sleep 0.05
+    done
+  }
+  tries=0
+  until saved_by_keyboard; do
+    ((++tries < 3)) || fail "no change of exactly the field's three bytes on disk after $tries tries"
+  done
   run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg '[app_id=bunkwick] kill' >/dev/null
   ;;
 game-loaded)
