@@ -4,6 +4,8 @@
 #include "FileHandle.h"
 #include "SaveSteps.h"
 #include "SystemMessage.h"
+#include "Utf16.h"
+#include "WriteRefusalAdvice.h"
 
 #include <vector>
 
@@ -18,7 +20,7 @@ FileWriteResult failed(std::string_view step, DWORD error)
 }
 
 // Why the library could not be opened for writing, and what the user can do.
-FileWriteResult notOpened(DWORD error)
+FileWriteResult notOpened(DWORD error, const std::string& name)
 {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
@@ -26,10 +28,10 @@ FileWriteResult notOpened(DWORD error)
         return {Status::Failed, "The file is in use by another program; the game keeps it loaded while it runs. "
                                 "Close that program, then save again."};
     case ERROR_ACCESS_DENIED:
-        // A game under Program Files: this program asks for no rights of its
-        // own and is never redirected to a private copy.
-        return {Status::Failed, "Windows does not let this program write in the game's folder. "
-                                "Start Bunkwick with \"Run as administrator\", then save again."};
+        // On Windows a game under Program Files: this program asks for no
+        // rights of its own and is never redirected to a private copy.
+        // Under Wine, the file's Linux permissions.
+        return {Status::Failed, adviceFor(examineWriteRefusal(WriteRefusal::Kind::AccessDenied, name))};
     case ERROR_WRITE_PROTECT:
         return {Status::Failed, "The disk is write-protected. Remove its write protection, then save again."};
     default:
@@ -83,16 +85,18 @@ FileWriteResult writeInPlace(const std::string& name, std::string_view bytes, co
     // Windows refuses to open a read-only file for writing, with the same
     // error as for a folder the user may not write; Wine run by root opens it
     // all the same. Asked first, the attribute tells the two apart.
-    if (const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    // Wine shows a file whose Linux permissions grant no writing as
+    // read-only; whose file it is then decides the advice.
+    if (const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(name).c_str());
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return {Status::Failed, "The file is read-only. Clear \"Read-only\" in its Properties, then save again."};
+        return {Status::Failed, adviceFor(examineWriteRefusal(WriteRefusal::Kind::ReadOnly, name))};
     // No sharing at all, from the check to the end of the write: while the
     // game has the library loaded, or any program has it open, this open
     // fails, and once it succeeds no other program can open or load it.
     const FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
-        return notOpened(::GetLastError());
+        return notOpened(::GetLastError(), name);
     reached(SaveStep::Opened);
 
     const rules::ExpectedBytes expected{expectedOnDisk.content, expectedOnDisk.changedAt, expectedOnDisk.changedBytes};
