@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include <windows.h>
 
 namespace platform {
@@ -17,15 +15,12 @@ namespace platform {
 // may hold anything its user downloaded beside it, and asking for a library
 // already in the process by its name hands back whichever copy came first,
 // from whatever folder.
+FARPROC systemProcedure(const wchar_t* library, const char* name);
+
 template <typename Function>
 Function systemFunction(const wchar_t* library, const char* name)
 {
-    wchar_t folder[MAX_PATH];
-    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return nullptr;
-    const HMODULE module = ::LoadLibraryW((std::wstring(folder, length) + L'\\' + library).c_str());
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(systemProcedure(library, name)));
 }
 
 } // namespace platform
