@@ -25,17 +25,18 @@ FileWriteResult notOpened(DWORD error, const std::string& name)
     switch (error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return {Status::Failed, "The file is in use by another program; the game keeps it loaded while it runs. "
-                                "Close that program, then save again."};
+        return {Status::Failed, name + " is in use by another program; the game keeps it loaded while it runs. "
+                                       "Close that program, then save again."};
     case ERROR_ACCESS_DENIED:
         // On Windows a game under Program Files: this program asks for no
         // rights of its own and is never redirected to a private copy.
         // Under Wine, the file's Linux permissions.
         return {Status::Failed, adviceFor(examineWriteRefusal(WriteRefusal::Kind::AccessDenied, name))};
     case ERROR_WRITE_PROTECT:
-        return {Status::Failed, "The disk is write-protected. Remove its write protection, then save again."};
+        return {Status::Failed, "The disk that holds " + name
+                                    + " is write-protected. Remove its write protection, then save again."};
     default:
-        return failed("The file could not be opened", error);
+        return failed(name + " could not be opened for writing", error);
     }
 }
 
