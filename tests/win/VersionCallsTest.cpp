@@ -54,8 +54,9 @@ TEST(VersionCalls, ReadTheResourceWindresCompiledIntoAnExecutable)
     EXPECT_EQ(valueAt(block, "\\VarFileInfo\\Translation"), std::string("\x07\x04\xE4\x04\x09\x04\xB0\x04", 8));
     // Text comes in UTF-8 whatever the ANSI code page, its length counting
     // the zero.
-    EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\CompanyName"), std::string("Quill \xC2\xA9 Feder GmbH\0", 20));
-    EXPECT_EQ(valueAt(block, "\\stringfileinfo\\040704e4\\companyname"), std::string("Quill \xC2\xA9 Feder GmbH\0", 20));
+    const std::string company("Quill \xC2\xA9 Feder GmbH\0", 20);
+    EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\CompanyName"), company);
+    EXPECT_EQ(valueAt(block, "\\stringfileinfo\\040704e4\\companyname"), company);
     EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040904B0\\ProductName"), std::string("Tallyquill (English)\0", 21));
     EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\Missing"), "(none)");
 }

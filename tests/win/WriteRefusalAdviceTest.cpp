@@ -1,5 +1,6 @@
 #include "CurrentFolderGuard.h"
 #include "TemporaryFolder.h"
+#include "Utf16.h"
 #include "WineHost.h"
 #include "WriteRefusalAdvice.h"
 
@@ -55,7 +56,10 @@ TEST_P(WriteRefusalAdvice, SaysWhatMustChangeInTheTermsOfTheSystem)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteRefusalAdvice,
     testing::Values(
-        AdviceCase{"ReadOnlyOnWindows", onWindows(Kind::ReadOnly), {"Clear \"Read-only\" in its Properties"}, {"chmod"}},
+        AdviceCase{"ReadOnlyOnWindows",
+                   onWindows(Kind::ReadOnly),
+                   {"Clear \"Read-only\" in its Properties"},
+                   {"chmod"}},
         AdviceCase{"DeniedOnWindowsNeedsAnAdministrator",
                    onWindows(Kind::AccessDenied),
                    {"Run as administrator"},
@@ -100,9 +104,8 @@ TEST(WriteRefusal, ExaminesTheFileAsWineSeesIt)
     EXPECT_EQ(refusal.linuxPath->front(), '/') << *refusal.linuxPath;
     EXPECT_TRUE(refusal.linuxPath->ends_with("/FileManager.dll")) << *refusal.linuxPath;
     // The same file, seen from Linux through Wine's root of it all.
-    EXPECT_NE(::GetFileAttributesW((L"Z:" + std::wstring(refusal.linuxPath->begin(), refusal.linuxPath->end())).c_str()),
-              INVALID_FILE_ATTRIBUTES)
-        << *refusal.linuxPath;
+    const std::wstring throughRoot = L"Z:" + platform::wideFromUtf8(*refusal.linuxPath);
+    EXPECT_NE(::GetFileAttributesW(throughRoot.c_str()), INVALID_FILE_ATTRIBUTES) << *refusal.linuxPath;
     EXPECT_EQ(refusal.ownedByUser, std::optional<bool>(true));
     ASSERT_TRUE(refusal.linuxUser);
     EXPECT_FALSE(refusal.linuxUser->empty());

@@ -49,8 +49,9 @@ bool isText(std::string_view subBlock)
     constexpr std::string_view tables = "\\stringfileinfo\\";
     if (subBlock.size() < tables.size())
         return false;
-    return std::equal(tables.begin(), tables.end(), subBlock.begin(),
-                      [](char lower, char given) { return lower == (given >= 'A' && given <= 'Z' ? given + 32 : given); });
+    return std::equal(tables.begin(), tables.end(), subBlock.begin(), [](char lower, char given) {
+        return lower == (given >= 'A' && given <= 'Z' ? given + 32 : given);
+    });
 }
 
 } // namespace

@@ -119,8 +119,9 @@ std::string adviceFor(const WriteRefusal& refusal)
         return joined({name, where, " is yours (", user,
                        "), but its permissions do not let you write it. Make it writable for yourself (chmod u+w, "
                        "or its Properties in a file manager), then save again."});
-    const std::string remedy = joined({"Have its owner make it writable for ", user, othersFile ? " (chmod)" : " (chmod u+w)",
-                                       ", or root give it to ", user, " (chown), then save again."});
+    const std::string remedy = joined({"Have its owner make it writable for ", user,
+                                       othersFile ? " (chmod)" : " (chmod u+w)", ", or root give it to ", user,
+                                       " (chown), then save again."});
     if (othersFile)
         return joined({name, where, " belongs to another Linux user, and its permissions do not let ", user,
                        " write it. ", remedy});
