@@ -165,6 +165,9 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         m_hintText = hintText();
         info->lpszText = m_hintText.data();
+        // A width of its own lets the hint break at its line ends; set as it
+        // shows, it is scaled for the resolution the window has then.
+        ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, m_layout.scale(480));
         return 0;
     }
     case WM_CLOSE:
@@ -305,8 +308,6 @@ void Win32MainWindow::setHint(Hint hint)
         m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
                                       nullptr, nullptr);
-        // A width of its own lets the hint break at its line ends.
-        ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, 480);
     }
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "ExecutablePath.h"
+#include "LibrarySearch.h"
 #include "Logo.h"
 #include "MainWindowHandlers.h"
 #include "ProgramArguments.h"
@@ -16,6 +17,9 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+    // Before anything else can load a library.
+    platform::searchLibrariesInSystemFolderOnly();
+
     // The game's folder or its library dropped on the program, or named in a
     // shortcut; read from the system's wide command line.
     const CommandLine commandLine(platform::programArguments(0, nullptr));

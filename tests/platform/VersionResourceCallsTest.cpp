@@ -3,6 +3,7 @@
 #include "LanguageName.h"
 #include "LastError.h"
 #include "ScratchFiles.h"
+#include "SystemCharacterSetTest.h"
 #include "VersionBuffer.h"
 #include "VersionResource.h"
 #include "VersionScript.h"
@@ -135,3 +136,11 @@ TEST(ExecutablePath, IsTheRunningTestProgram)
     EXPECT_EQ(std::filesystem::path(platform::executablePath()),
               std::filesystem::canonical(BUNKWICK_PLATFORM_TESTS));
 }
+
+// The Linux build's version calls give their text in Windows-1252, as
+// Western Windows' single-byte calls do.
+INSTANTIATE_TEST_SUITE_P(Text, SystemCharacterSet,
+                         testing::Values(SystemCase{"Empty", "", ""}, SystemCase{"Ascii", "Sv1", "Sv1"},
+                                         SystemCase{"CopyrightSign", "\xA9 2026", "\u00a9 2026"},
+                                         SystemCase{"TrademarkSign", "\x99", "\u2122"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "SystemCharacterSet.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 // What TVersionInfo gives for the resource of tests/data/Tallyquill.rc, on
 // any platform: the items of its first table and its flags. The language
-// (item 0) is named by each platform in its own words.
+// (item 0) is named by each platform in its own words, and the text comes in
+// each platform's character set of the version calls.
 inline void expectTallyquillItems(TVersionInfo& info)
 {
-    EXPECT_EQ(info.GetVersionString(1), "Quill \xA9 Feder GmbH");
-    EXPECT_EQ(info.GetVersionString(2), "Tallyquill \"Z\xE4hlwerk\" Bibliothek");
+    EXPECT_EQ(platform::fromSystemCharacterSet(info.GetVersionString(1)), "Quill \u00a9 Feder GmbH");
+    EXPECT_EQ(platform::fromSystemCharacterSet(info.GetVersionString(2)), "Tallyquill \"Z\u00e4hlwerk\" Bibliothek");
     EXPECT_EQ(info.GetVersionString(3), "3.14.0.2718");
     EXPECT_EQ(info.GetVersionString(5), "");
     EXPECT_EQ(info.GetVersionString(8), "Tallyquill");

@@ -1,5 +1,4 @@
 #include "CodePage.h"
-#include "SystemCharacterSet.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -124,31 +123,5 @@ INSTANTIATE_TEST_SUITE_P(Pages, CodePageName,
                                          NameCase{"Japanese", 932, "ANSI/OEM Japanese Shift-JIS"},
                                          NameCase{"Utf8", 65001, "UTF-8"}, NameCase{"Unknown", 12345, ""}),
                          [](const auto& info) { return std::string(info.param.what); });
-
-// The test systems run with Windows-1252 as the character set of the
-// version calls, as Western Windows and the Linux build do.
-struct SystemCase {
-    const char* name;
-    std::string bytes;
-    std::string utf8;
-};
-
-void PrintTo(const SystemCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class SystemCharacterSet : public testing::TestWithParam<SystemCase> {};
-
-TEST_P(SystemCharacterSet, ReadsTheVersionCallsText)
-{
-    EXPECT_EQ(platform::fromSystemCharacterSet(GetParam().bytes), GetParam().utf8);
-}
-
-INSTANTIATE_TEST_SUITE_P(Text, SystemCharacterSet,
-                         testing::Values(SystemCase{"Empty", "", ""}, SystemCase{"Ascii", "Sv1", "Sv1"},
-                                         SystemCase{"CopyrightSign", "\xA9 2026", "\u00a9 2026"},
-                                         SystemCase{"TrademarkSign", "\x99", "\u2122"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -190,6 +190,14 @@ TEST(SystemFunction, LoadsASystemLibraryWhenAskedAndNeverOneFromTheCurrentFolder
     CurrentFolderGuard here(folder.path());
     EXPECT_FALSE((platform::systemFunction<const char*>(L"bunkwickplanted.dll", "filler")));
     EXPECT_FALSE(::GetModuleHandleW(L"bunkwickplanted.dll"));
+
+    // Nor is one of that name that something else has loaded into the
+    // process from another folder, as Windows' own libraries may load one
+    // from the program's folder.
+    const HMODULE planted = ::LoadLibraryW(platform::wideFromUtf8(folder.at("bunkwickplanted.dll")).c_str());
+    ASSERT_TRUE(planted);
+    EXPECT_FALSE((platform::systemFunction<const char*>(L"bunkwickplanted.dll", "filler")));
+    ::FreeLibrary(planted);
 }
 
 TEST(SaveFolder, IsBelowTheUsersDocumentsFolder)

@@ -237,6 +237,21 @@ TEST_F(MainWindowTest, TheUpperLabelsHintIsAskedForEachTimeItsTooltipShows)
     EXPECT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
+// The hint breaks its lines at the same width in the font of any resolution.
+TEST_F(MainWindowTest, TheHintsWidthScalesWithTheWindowsResolution)
+{
+    window.setCurrentFolderCaption("Current save folder: My Documents\\SH3", [] { return std::string("A hint"); });
+    const HWND tooltip = tooltipOwnedBy(window.handle());
+    ASSERT_TRUE(tooltip);
+    const HWND label = control(Win32MainWindow::Label2);
+    EXPECT_EQ(tooltipTextFor(tooltip, window.handle(), label), L"A hint");
+    EXPECT_EQ(::SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 480);
+    RECT suggested{100, 100, 600, 400};
+    ::SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(tooltipTextFor(tooltip, window.handle(), label), L"A hint");
+    EXPECT_EQ(::SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 720);
+}
+
 // Each event of the window reaches the handler of its name, and only that.
 TEST_F(MainWindowTest, EventsReachTheHandlerOfTheirName)
 {

@@ -2,6 +2,7 @@
 #include "LastError.h"
 #include "RecordingMessageBoxes.h"
 #include "ScratchFiles.h"
+#include "SystemCharacterSetTest.h"
 #include "TallyquillItems.h"
 #include "VersionInfo.h"
 #include "VersionResource.h"
@@ -51,10 +52,30 @@ TEST(VersionCalls, ReadTheResourceWindresCompiledIntoAnExecutable)
     EXPECT_EQ(info.dwFileFlags, 0x2Au);
 
     EXPECT_EQ(valueAt(block, "\\VarFileInfo\\Translation"), std::string("\x07\x04\xE4\x04\x09\x04\xB0\x04", 8));
-    // Text comes in the ANSI code page, its length counting the zero.
-    EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\CompanyName"), std::string("Quill \xA9 Feder GmbH\0", 19));
+    // Text comes in UTF-8 whatever the ANSI code page, its length counting
+    // the zero.
+    const std::string company("Quill \xC2\xA9 Feder GmbH\0", 20);
+    EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\CompanyName"), company);
+    EXPECT_EQ(valueAt(block, "\\stringfileinfo\\040704e4\\companyname"), company);
     EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040904B0\\ProductName"), std::string("Tallyquill (English)\0", 21));
     EXPECT_EQ(valueAt(block, "\\StringFileInfo\\040704E4\\Missing"), "(none)");
+}
+
+TEST(VersionCalls, TextOfEveryValueHasRoomInTheBlock)
+{
+    // Each value converted keeps its own place: asked one after the other,
+    // none overwrites another.
+    std::vector<char> block = versionBlock(TALLYQUILL_PROGRAM);
+    ASSERT_FALSE(block.empty());
+    char* company = nullptr;
+    char* product = nullptr;
+    std::uint32_t companyLength = 0;
+    std::uint32_t productLength = 0;
+    ASSERT_TRUE(platform::queryVersionValue(block, "\\StringFileInfo\\040704E4\\CompanyName", company, companyLength));
+    ASSERT_TRUE(platform::queryVersionValue(block, "\\StringFileInfo\\040704E4\\ProductName", product, productLength));
+    EXPECT_EQ(std::string(company, companyLength), std::string("Quill \xC2\xA9 Feder GmbH\0", 20));
+    EXPECT_GE(company, block.data());
+    EXPECT_LE(product + productLength, block.data() + block.size());
 }
 
 TEST(VersionCalls, FilesWithoutAResourceLeaveTheirReason)
@@ -88,5 +109,17 @@ TEST(LanguageName, NamesLanguagesAndCutsToTheBuffer)
     EXPECT_EQ(platform::languageName(0x0407, 1), "");
     EXPECT_EQ(platform::languageName(0x0407, 0), "");
 }
+
+// The version calls' text is UTF-8 on Windows; a value cut at its longest
+// may end inside a character.
+INSTANTIATE_TEST_SUITE_P(
+    Text, SystemCharacterSet,
+    testing::Values(SystemCase{"Empty", "", ""}, SystemCase{"Ascii", "Sv1", "Sv1"},
+                    SystemCase{"CopyrightSign", "\xC2\xA9 2026", "\u00a9 2026"},
+                    SystemCase{"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC", "\u65e5\u672c"},
+                    SystemCase{"CharacterCutAtTheEndGoes", "ab\xE6\x97", "ab"},
+                    SystemCase{"FourByteCharacterCutGoes", "a\xF0\x9F\x98", "a"},
+                    SystemCase{"NoUtf8IsReplaced", "\xA9", "\ufffd"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

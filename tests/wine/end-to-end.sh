@@ -2,6 +2,7 @@
 # bunkwick.exe under Wine, on the Wine session's display with openbox,
 # driven by xdotool like a player, in a made-up game folder.
 # Usage: end-to-end.sh CASE STATE BUNKWICK TITLED_WINDOWS FILE_HOLDER MAKE_DEMO_FOLDER
+#                      WINDOW_TEXTS PLANTED_VERSION_LIBRARY
 #
 #   main-window      the main window shows the stored name; Cancel ends it
 #   game-running     another Wine program's window is titled like the game's:
@@ -23,11 +24,28 @@
 #   readme           Readme hands the file to the desktop's opener
 #   about            Help > About opens the About window and Return closes it,
 #                    twice
+#   about-japanese   in the Japanese locale (code page 932) the About window
+#                    shows the version and the copyright line with its sign
+#   non-ansi-folder  the program started from a folder whose name lies
+#                    outside code page 1252, with the game's folder as its
+#                    argument: no box at start, and the About window shows
+#                    the version and the copyright line
+#   planted-in-game-folder, planted-elsewhere
+#                    a version.dll that logs its callers lies beside the
+#                    program (in the game's folder, or in another folder the
+#                    program starts from, and then in the game's folder too),
+#                    with Wine told to prefer it as Windows would: the
+#                    program works, and no call of its own reaches that copy
+#   ordinary-user    an ordinary Linux user, in a prefix of its own, saves
+#                    over a library that belongs to root: one Error box that
+#                    gives the library's Linux path and Linux's remedies, and
+#                    the library unchanged
 #
 # Every wait has a deadline; everything started here ends with the script.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
-case=$1 state=$2 bunkwick=$3 titled_windows=$4 file_holder=$5 make_demo_folder=$6
+case=$1 state=$2 bunkwick=$3 titled_windows=$4 file_holder=$5 make_demo_folder=$6 window_texts=$7
+planted_library=$8
 source "$here/wine-environment.sh" "$state"
 source "$here/../e2e/x11-session.sh"
 source "$here/../e2e/russian-locale.sh"
@@ -85,13 +103,84 @@ locale_env=()
 if [[ $case == save-cyrillic ]]; then
   russian_locale "$x11_dir/locales"
   locale_env=("${russian_env[@]}")
+elif [[ $case == about-japanese ]]; then
+  made_locale ja_JP "$x11_dir/locales"
 fi
 
-if [[ $case == save-from-elsewhere ]]; then
+# The texts of the controls of the window titled TITLE hold a line LINE, as
+# another Wine program reads them. An ordinary user's reader runs as that
+# user, in that user's prefix.
+reader=(wine)
+shows_line() {
+  "${reader[@]}" "$window_texts" "$1" 2>/dev/null | tr -d '\r' | grep -qxF -- "$2"
+}
+
+if [[ $case == ordinary-user ]]; then
+  ((EUID == 0)) || { echo "SKIP: making an ordinary user needs root" >&2; exit 77; }
+  player=bunkwick-player
+  # Made once and kept: an account that logs nobody in, and owns nothing
+  # outside the tests' folders.
+  if ! id -u "$player" >/dev/null 2>&1; then
+    command -v useradd >/dev/null || { echo "SKIP: no useradd to make an ordinary user" >&2; exit 77; }
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$player" ||
+      { echo "SKIP: useradd could not make $player" >&2; exit 77; }
+  fi
+  (($(id -u "$player") != 0)) || x11_fail "$player is root"
+  chmod 755 "$x11_dir"
+  home=$x11_dir/player
+  mkdir "$home"
+  cp "$bunkwick" "$window_texts" "$home/"
+  chown -R "$player:" "$home"
+  player_env=(runuser -u "$player" -- env HOME="$home" WINEPREFIX="$home/prefix" WINEDEBUG=-all
+    WINEDLLOVERRIDES=winemenubuilder.exe=d DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 PATH="$PATH")
+  reader=("${player_env[@]}" wine)
+  window_texts=$home/${window_texts##*/}
+  # The player's Wine server ends with the test, whatever its outcome.
+  stop_players_wine() {
+    local status=$?
+    "${player_env[@]}" wineserver -k </dev/null >/dev/null 2>&1 || true
+    return $status
+  }
+  trap 'stop_players_wine; x11_cleanup' EXIT
+  # The player's own prefix, made before the program starts, so that the
+  # program's start is timed alike.
+  "${player_env[@]}" wine cmd /c exit </dev/null >"$x11_dir/prefix.log" 2>&1 ||
+    x11_fail "Wine could not make the player's prefix"
+  x11_spawn bunkwick "${player_env[@]}" env -C "$game" wine "$home/${bunkwick##*/}"
+elif [[ $case == save-from-elsewhere ]]; then
   # The library is looked for in the game's folder, never where the
   # program starts.
   "$make_demo_folder" "$x11_dir/elsewhere" ELS
   x11_spawn bunkwick env -C "$x11_dir/elsewhere" "${locale_env[@]}" wine "$bunkwick" "$(windows_path "$game")"
+elif [[ $case == non-ansi-folder ]]; then
+  # Cyrillic and a star: neither is in code page 1252, Wine's for the C
+  # locale.
+  folder="$x11_dir/Загрузки ★"
+  mkdir "$folder"
+  cp "$bunkwick" "$folder/"
+  x11_spawn bunkwick env -C "$folder" wine "$folder/${bunkwick##*/}" "$(windows_path "$game")"
+elif [[ $case == planted-* ]]; then
+  # Wine prefers its own libraries; told to prefer one from the program's
+  # folder, it loads as Windows would for a library Windows does not keep
+  # on its list of known ones.
+  # The common controls, which the program imports, come by the manifest's
+  # side-by-side redirection, never from a folder: a comctl32.dll beside the
+  # program, which lacks every call of the real one, is never loaded.
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;version,comctl32=n,b"
+  if [[ $case == planted-in-game-folder ]]; then
+    from=$game
+  else
+    from=$x11_dir/Downloads
+    mkdir "$from"
+    cp "$planted_library" "$game/version.dll"
+  fi
+  cp "$bunkwick" "$planted_library" "$from/"
+  cp "$planted_library" "$from/comctl32.dll"
+  if [[ $case == planted-in-game-folder ]]; then
+    x11_spawn bunkwick env -C "$game" wine "$game/${bunkwick##*/}"
+  else
+    x11_spawn bunkwick env -C "$from" wine "$from/${bunkwick##*/}" "$(windows_path "$game")"
+  fi
 else
   x11_spawn bunkwick env -C "$game" "${locale_env[@]}" wine "$bunkwick"
 fi
@@ -138,8 +227,19 @@ game-running | library-missing)
   ;;
 esac
 
+# The first start of an ordinary user's program sets up the rest of its
+# prefix.
+[[ $case == ordinary-user ]] && patience=180
 x11_only_window $patience Bunkwick
 main=$window
+# A box titled as the program, rather than its main window: the version
+# resource could not be read at start.
+case $case in
+about-japanese | non-ansi-folder | planted-*)
+  texts=$("${reader[@]}" "$window_texts" Bunkwick 2>/dev/null | tr -d '\r')
+  if grep -q 'error #:' <<<"$texts"; then x11_fail "a box came up at start: $texts"; fi
+  ;;
+esac
 x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$main"
 # The program's own icon, which Wine hands to the X server as the window's:
 # its folder's amber (0xfff5b942, opaque), which Wine's default icon lacks.
@@ -236,6 +336,66 @@ about)
     x11_wait_until $patience "close of the About window ($round)" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
     x11_wait_until $patience "keyboard focus back on the main window ($round)" x11_has_focus "$main"
   done
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  unchanged
+  ;;
+about-japanese | non-ansi-folder)
+  # The version resource read, whatever the code page and the folder's name:
+  # no box came before the main window, and About shows what it holds.
+  xdotool key --delay 100 alt+h a
+  x11_only_window $patience "About Bunkwick"
+  x11_wait_until $patience "the version line" shows_line "About Bunkwick" "Version: 1.0.1.0"
+  x11_wait_until $patience "the copyright line with its sign" shows_line "About Bunkwick" \
+    "Copyright © 2026 the Bunkwick project"
+  xdotool key Return
+  x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  unchanged
+  ;;
+planted-in-game-folder | planted-elsewhere)
+  # The program read its own version resource: About shows it.
+  xdotool key --delay 100 alt+h a
+  x11_only_window $patience "About Bunkwick"
+  x11_wait_until $patience "the version line" shows_line "About Bunkwick" "Version: 1.0.1.0"
+  xdotool key Return
+  x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
+  xdotool key --delay 100 alt+f x
+  ends_with_status_0
+  # The planted copy was in reach (Wine's own libraries load it while the
+  # process starts), yet no call from the program's own module came to it.
+  logs=("$from/version.dll.log")
+  [[ $from == "$game" ]] || logs+=("$game/version.dll.log")
+  [[ -s $from/version.dll.log ]] || x11_fail "the planted version.dll beside the program was never loaded"
+  [[ ! -e $from/comctl32.dll.log ]] || x11_fail "the planted comctl32.dll was loaded: $(cat "$from/comctl32.dll.log")"
+  exe_name=${bunkwick##*/}
+  for log in "${logs[@]}"; do
+    [[ -e $log ]] || continue
+    if grep -v '^loaded into' "$log" | grep -qiF "\\$exe_name"; then
+      x11_fail "the program's own calls reached the planted copy: $(cat "$log")"
+    fi
+  done
+  ;;
+ordinary-user)
+  xdotool type --delay 100 "NEW"
+  xdotool key --delay 100 Tab space
+  x11_only_window $patience Error
+  box=$window
+  # One box, which names the file where the player can find it and what to
+  # do there; Wine has no administrator to run as.
+  box_names_linux_path() {
+    "${reader[@]}" "$window_texts" Error 2>/dev/null | grep -qF -- "$game/FileManager.dll"
+  }
+  x11_wait_until $patience "the library's Linux path in the box" box_names_linux_path
+  advice=$("${reader[@]}" "$window_texts" Error 2>/dev/null | tr -d '\r')
+  for part in chmod chown "another Linux user" "$player"; do
+    grep -qF -- "$part" <<<"$advice" || x11_fail "no \"$part\" in the box: $advice"
+  done
+  if grep -qiF administrator <<<"$advice"; then x11_fail "the box speaks of an administrator: $advice"; fi
+  x11_wait_until $patience "keyboard focus on the Error box" x11_has_focus "$box"
+  xdotool key Return
+  x11_wait_until $patience "close of the Error box" bash -c "! xdotool search --onlyvisible --name '^Error\$' >/dev/null"
   xdotool key --delay 100 alt+f x
   ends_with_status_0
   unchanged

@@ -1,13 +1,14 @@
 #include "DefaultProgram.h"
 
 #include "SystemFunction.h"
+#include "Utf16.h"
 
 #include <windows.h>
 
 namespace platform {
 namespace {
 
-// What a number ShellExecuteA answers at or below 32 means for the user.
+// What a number ShellExecute answers at or below 32 means for the user.
 std::string reasonFor(INT_PTR code)
 {
     switch (code) {
@@ -43,14 +44,23 @@ std::string reasonFor(INT_PTR code)
 DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal&)
 {
     // The shell's library is loaded for this only when it is first asked.
-    using ShellExecuteCall = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-    static const auto shellExecute = systemFunction<ShellExecuteCall>(L"shell32.dll", "ShellExecuteA");
+    using ShellExecuteCall = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    using InitializeCall = HRESULT(WINAPI*)(LPVOID, DWORD);
+    static const auto shellExecute = systemFunction<ShellExecuteCall>(L"shell32.dll", "ShellExecuteW");
+    static const auto initializeCom = systemFunction<InitializeCall>(L"ole32.dll", "CoInitializeEx");
     if (!shellExecute)
         return {false, "Windows' shell32.dll, which opens files with their programs, could not be loaded."};
+    // Some programs that open a kind of file are shell extensions, which need
+    // COM on the calling thread, as ShellExecute's documentation says. It is
+    // initialised on the first call and kept: the windows' thread lives as
+    // long as the program. Where the thread has COM in another mode already,
+    // ShellExecute goes on with that.
+    [[maybe_unused]] static const HRESULT com =
+        initializeCom ? initializeCom(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE) : E_NOTIMPL;
     // No verb: the file's own default action. The name is taken from the
     // current folder and from nowhere else. ShellExecute has the desktop's
     // answer when it returns: no refusal comes later.
-    const std::string path = ".\\" + name;
+    const std::wstring path = L".\\" + wideFromUtf8(name);
     const auto code =
         reinterpret_cast<INT_PTR>(shellExecute(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW));
     if (code > 32)

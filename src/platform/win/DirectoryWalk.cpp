@@ -1,6 +1,7 @@
 #include "DirectoryWalk.h"
 
 #include "FileTime.h"
+#include "Utf16.h"
 
 #include <windows.h>
 
@@ -8,10 +9,10 @@ namespace platform {
 namespace {
 
 // The search gives everything at once, so every record comes detailed.
-rules::FindRecord recordOf(const WIN32_FIND_DATAA& found)
+rules::FindRecord recordOf(const WIN32_FIND_DATAW& found)
 {
     rules::FindRecord record;
-    record.name = found.cFileName;
+    record.name = utf8From(found.cFileName);
     record.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
     record.writeTime = secondsSince1970(found.ftLastWriteTime);
     record.attributes = found.dwFileAttributes;
@@ -27,14 +28,16 @@ bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, co
     if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/' && pattern.back() != ':')
         pattern += '\\';
     pattern += '*';
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    // In UTF-16, so that a folder of any name can be searched and a name
+    // outside the ANSI code page comes back as it is.
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(wideFromUtf8(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         // The root of a drive holds no "." entry and may hold nothing at all.
         return ::GetLastError() == ERROR_FILE_NOT_FOUND;
     do
         visit(recordOf(found));
-    while (::FindNextFileA(search, &found));
+    while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return true;
 }
@@ -42,7 +45,7 @@ bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, co
 void readEntryDetails(const std::string& folder, rules::FindRecord& entry)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExA((folder + '\\' + entry.name).c_str(), GetFileExInfoStandard, &data)) {
+    if (::GetFileAttributesExW(wideFromUtf8(folder + '\\' + entry.name).c_str(), GetFileExInfoStandard, &data)) {
         entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
         entry.writeTime = secondsSince1970(data.ftLastWriteTime);
         entry.attributes = data.dwFileAttributes;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Owns a handle from CreateFileA and closes it.
+// Owns a handle from CreateFile and closes it.
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : m_handle(handle) {}

@@ -1,6 +1,7 @@
 #include "FileRead.h"
 
 #include "FileHandle.h"
+#include "Utf16.h"
 
 #include <algorithm>
 
@@ -10,8 +11,8 @@ FileReadResult readWholeFile(const std::string& name)
 {
     // Every failed or short read is reported with the text file streams give it on Windows.
     constexpr const char* streamReadError = "Stream read error";
-    const FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const FileHandle file(::CreateFileW(wideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
         return {FileReadResult::Status::OpenFailed, {}, {}};
     LARGE_INTEGER size{};

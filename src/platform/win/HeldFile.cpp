@@ -17,7 +17,7 @@ HoldResult holdFile(const std::string& name)
     const HANDLE handle = ::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return {nullptr, notOpened(::GetLastError())};
+        return {nullptr, notOpened(::GetLastError(), name)};
     return {std::make_unique<ExclusiveFile>(handle), {}};
 }
 

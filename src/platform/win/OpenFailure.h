@@ -10,8 +10,8 @@ namespace platform {
 // its read-only attribute, where it is set.
 std::optional<std::string> readOnlyRefusal(const std::string& name);
 
-// Why the file could not be opened for writing, from the open's error, and
-// what the user can do.
-std::string notOpened(DWORD error);
+// Why the file `name` could not be opened for writing, from the open's
+// error, and what the user can do.
+std::string notOpened(DWORD error, const std::string& name);
 
 } // namespace platform
