@@ -57,10 +57,10 @@ private:
     std::string m_fileImage;
     std::string m_currentName;
     // The name field as it is on disk, as last read or written, also by a
-    // Save that wrote and then failed. The image
-    // differs from the file only there, so the two together say what a Save
-    // must find on disk; anything else there would be another program's
-    // change, which the Save would undo.
+    // Save that wrote and then failed. The image differs from the file only
+    // there, so the two together say what a Save must find on disk; anything
+    // else there would be another program's change, which the Save would
+    // undo.
     std::string m_fieldOnDisk;
     bool m_activated = false;
     // Lives as long as the window; a call that comes back on the window's

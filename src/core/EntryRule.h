@@ -49,8 +49,9 @@ struct EntryCheck {
 // part of the name; a name made only of blanks, one holding a forbidden
 // character, one of more than three bytes, a device name, or the name
 // already stored offers no Save. A control character counts where a
-// forbidden one would: at the end of the text it is trimmed like a blank. The dot rules wait for Save: a name typed
-// one character at a time passes through "A." on its way to "A.B".
+// forbidden one would: at the end of the text it is trimmed like a blank.
+// The dot rules wait for Save: a name typed one character at a time passes
+// through "A." on its way to "A.B".
 EntryCheck checkEntry(std::string_view text, std::string_view bytes, std::string_view currentName);
 
 // The rule applied when Save is pressed, to a name the entry rule offered:
