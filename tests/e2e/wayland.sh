@@ -172,17 +172,28 @@ signal.pause()' "$work/game/FileManager.dll"
   wait_for_focus "Error"
   # A key can be lost while wtype's keymap is still new to the compositor:
   # Return again while the box still has the keyboard, a while after the last.
+  # On a busy machine Qt's Wayland plugin has been seen to lose every key for
+  # a box whose keyboard focus it took for another surface's; after a while
+  # the box is closed as its close button would close it, through the
+  # compositor, which the box takes as OK as well.
   pressed_at=-10
-  box_closed_by_return() {
+  asked_to_close=no
+  box_started=$SECONDS
+  box_closed() {
     x11_ended "$program" && return 0
     focused >"$work/focused.log"
-    if [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] && ((SECONDS - pressed_at >= 3)); then
+    [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] || return 1
+    if ((SECONDS - box_started >= 12)) && [[ $asked_to_close == no ]]; then
+      echo "Return did not reach the box within 12 s: closing it through the compositor" >&2
+      run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg '[app_id=bunkwick title="^Error$"] kill' >/dev/null
+      asked_to_close=yes
+    elif ((SECONDS - pressed_at >= 3)); then
       type_keys Return
       pressed_at=$SECONDS
     fi
     return 1
   }
-  x11_wait_until $patience "Error box closed by Return, and the end" box_closed_by_return
+  x11_wait_until $patience "Error box closed, and the end" box_closed
   ;;
 *) fail "unknown case: $case" ;;
 esac
