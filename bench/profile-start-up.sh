@@ -5,11 +5,27 @@
 # the steps inside it indented. Instruction counts, unlike times, do not
 # depend on what else the machine is doing.
 #
-# Usage: bench/profile-start-up.sh
+# Usage: bench/profile-start-up.sh [--program PATH] [--mapping-processes N]
+#   --program PATH          profile this build of Bunkwick instead of this tree's
+#   --mapping-processes N   with N other processes of the user running, each
+#                           with 300 files mapped (bench/MappingProcesses.cpp)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/bench
+program=$build/src/qt/bunkwick
+mapping_processes=0
+while (($# > 0)); do
+  case $1 in
+  --program) program=$(realpath "$2") ;;
+  --mapping-processes) mapping_processes=$2 ;;
+  *)
+    echo "usage: bench/profile-start-up.sh [--program PATH] [--mapping-processes N]" >&2
+    exit 2
+    ;;
+  esac
+  shift 2
+done
 scripts/install-deps.sh --bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench
@@ -17,6 +33,11 @@ cmake --build --preset bench
 source "$root/tests/e2e/x11-session.sh"
 x11_start none
 scripts/make-demo-folder.sh "$x11_dir/demo"
+if ((mapping_processes > 0)); then
+  x11_spawn mapping-processes "$build/bench/mapping-processes" --count "$mapping_processes" --files 300
+  x11_wait_until 300 "$mapping_processes processes with their files mapped" \
+    grep -qx "ready $mapping_processes" "$x11_dir/mapping-processes.log"
+fi
 
 # profile NAME TITLE PROGRAM STEP...: each STEP is "depth|function", the
 # function as callgrind names it; the first line that names it counts.
@@ -41,7 +62,7 @@ profile() {
   done
 }
 
-profile bunkwick Bunkwick "$build/src/qt/bunkwick" \
+profile bunkwick Bunkwick "$program" \
   "0|_dl_start" \
   "0|main" \
   "1|QApplication::QApplication" \
@@ -60,6 +81,7 @@ profile bunkwick Bunkwick "$build/src/qt/bunkwick" \
   "3|TfrmMain::IsGameRunning" \
   "4|platform::topLevelWindowTitles[abi:cxx11]" \
   "4|QCoreApplication::processEvents" \
+  "4|platform::loadedByAnotherProcess" \
   "3|TfrmMain::FileExistsHere" \
   "3|TfrmMain::LoadFile" \
   "3|TfrmMain::ShowCurrentName"

@@ -14,6 +14,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev 
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;
+# btrfs-progs: a btrfs image with a subvolume, on which the game's loaded library is looked for;
 # xclip: the name box read back, and Cyrillic pasted, through the clipboard; desktop-file-utils:
 # the package's desktop entry validated; locales: the Russian locale the end-to-end runs make with
 # localedef; at-spi2-core, dbus-daemon, dbus-bin, python3-pyatspi: the window read as a screen
@@ -24,7 +25,7 @@ case ${1:-} in
 # (its window list read with jq, keys typed with wtype, the game's loaded library stood in for by
 # python3).
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
-  xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
+  btrfs-progs xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
   sway xwayland qt6-wayland wtype jq python3) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;

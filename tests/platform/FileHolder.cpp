@@ -17,11 +17,12 @@ int hold(const std::string& path, FileHolder::Hold how, int ready, int release)
     const int fd = ::open(path.c_str(), how == FileHolder::Hold::Writing ? O_WRONLY : O_RDONLY);
     if (fd < 0)
         return 1;
-    if (how == FileHolder::Hold::Mapped) {
+    if (how == FileHolder::Hold::Mapped || how == FileHolder::Hold::MappedExecutable) {
         struct stat info {};
         if (::fstat(fd, &info) != 0)
             return 1;
-        if (::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0) == MAP_FAILED)
+        const int protection = how == FileHolder::Hold::Mapped ? PROT_READ : PROT_READ | PROT_EXEC;
+        if (::mmap(nullptr, static_cast<std::size_t>(info.st_size), protection, MAP_PRIVATE, fd, 0) == MAP_FAILED)
             return 1;
         ::close(fd);
     }

@@ -6,11 +6,13 @@
 #include <string>
 
 // Another process that keeps a file open, or only mapped, until released:
-// the way a running game holds its library. It runs as this test does, or as
+// the way a running game holds its library. Mapped is read-only, as Wine
+// maps a library whose sections do not lie on page boundaries in the file;
+// MappedExecutable as a library's code is mapped. It runs as this test does, or as
 // the ordinary user, the one a game that the user starts runs as.
 class FileHolder {
 public:
-    enum class Hold { Reading, Writing, Mapped };
+    enum class Hold { Reading, Writing, Mapped, MappedExecutable };
     enum class As { TestUser, OrdinaryUser };
 
     FileHolder(const std::string& path, Hold how, As who = As::TestUser);

@@ -1,12 +1,10 @@
 #include "FuseMount.h"
 
 #include "ChildProcess.h"
+#include "Commands.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -16,53 +14,6 @@
 namespace {
 
 constexpr auto patience = std::chrono::seconds(20);
-
-bool onPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string folders = std::string(path ? path : "") + ":/sbin:/usr/sbin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        if (::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// Runs the program with its output on `output` (or thrown away), its errors thrown away.
-[[noreturn]] void execute(const std::vector<std::string>& command, int output)
-{
-    const int nothing = ::open("/dev/null", O_RDWR);
-    ::dup2(nothing, 0);
-    ::dup2(output >= 0 ? output : nothing, 1);
-    ::dup2(nothing, 2);
-    std::vector<char*> argv;
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    ::setenv("PATH", "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin", 1);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-}
-
-// Runs the command to its end; its output when it succeeded, else nothing.
-bool run(const std::vector<std::string>& command, std::string* output = nullptr)
-{
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0)
-        return false;
-    ChildProcess child([&]() -> int { execute(command, pipe[1]); });
-    ::close(pipe[1]);
-    std::string text = readToEnd(pipe[0]);
-    const ChildProcess::Ending ending = child.wait();
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    if (output)
-        *output = text;
-    return ending.exited && ending.code == 0;
-}
 
 dev_t deviceOf(const std::string& path)
 {
@@ -96,21 +47,21 @@ bool FuseMount::mount(Kind kind)
             return false;
         }
     }
-    if (!run({"truncate", "-s", "16M", m_image})) {
+    if (!runCommand({"truncate", "-s", "16M", m_image})) {
         m_failure = "no disk image could be made";
         return false;
     }
     std::vector<std::string> server;
     if (kind == Kind::Exfat) {
         // Run as root, the exFAT server wants a block device, not an image.
-        if (!run({"mkfs.exfat", m_image}) || !run({"losetup", "--find", "--show", m_image}, &m_loopDevice)) {
+        if (!runCommand({"mkfs.exfat", m_image}) || !runCommand({"losetup", "--find", "--show", m_image}, &m_loopDevice)) {
             m_failure = "the exFAT image could not be made or given a loop device";
             m_loopDevice.clear();
             return false;
         }
         server = {"mount.exfat-fuse", "-d", m_loopDevice, m_where};
     } else {
-        if (!run({"mkntfs", "--force", "--fast", m_image})) {
+        if (!runCommand({"mkntfs", "--force", "--fast", m_image})) {
             m_failure = "the NTFS image could not be made";
             return false;
         }
@@ -119,7 +70,7 @@ bool FuseMount::mount(Kind kind)
     // The server stays in the foreground as this test's child, so that it
     // is waited for when the drive goes.
     const dev_t before = deviceOf(m_where);
-    m_server = std::make_unique<ChildProcess>([&]() -> int { execute(server, -1); });
+    m_server = std::make_unique<ChildProcess>([&]() -> int { executeCommand(server, -1); });
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < giveUp) {
         if (deviceOf(m_where) != before)
@@ -147,6 +98,6 @@ FuseMount::~FuseMount()
         m_server.reset();
     }
     if (!m_loopDevice.empty())
-        run({"losetup", "--detach", m_loopDevice});
+        runCommand({"losetup", "--detach", m_loopDevice});
     ::unlink(m_image.c_str());
 }

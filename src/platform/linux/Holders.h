@@ -2,6 +2,8 @@
 
 #include "ProcessTable.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -15,18 +17,43 @@ struct Holder {
     std::string program;
 };
 
+// A process that has a file mapped, and whether as code, which is how a
+// library's code is loaded.
+struct Mapper {
+    pid_t process = 0;
+    bool executable = false;
+};
+
+// One line of a memory map.
+struct MapLine {
+    std::string_view range; // "start-end", as /proc/PID/map_files names it
+    bool executable = false;
+    FileIdentity file;
+    std::string_view path; // empty for memory that no file is behind
+};
+
+// The fields of a line of /proc/PID/maps; nothing when it is not one.
+std::optional<MapLine> parseMapLine(std::string_view line);
+
 // Every process that has `file` open or mapped, each once, as far as `table`
 // lets this user see; this process counts too, except for its descriptor
-// `ownFd`, through which it asks.
-std::vector<Holder> holdersOf(ProcessTable& table, const FileIdentity& file, pid_t self, int ownFd);
+// `ownFd`, through which it asks. Descriptors are told by `file`, as stat()
+// names it; mappings by `mapped`, as memory maps name it.
+std::vector<Holder> holdersOf(ProcessTable& table, const FileIdentity& file, const MappedName& mapped, pid_t self,
+                              int ownFd);
 
-// Every process other than `self` that has `file` mapped into its memory,
-// which is how a program loads a library, as far as `table` lets this user
-// see. An open descriptor alone does not count.
-std::vector<pid_t> mappersOf(ProcessTable& table, const FileIdentity& file, pid_t self);
+// Every process other than `self` that has the file that `mapped` names
+// mapped into its memory, each once, as far as `table` lets this user see.
+// An open descriptor alone does not count.
+std::vector<Mapper> mappersOf(ProcessTable& table, const MappedName& mapped, pid_t self);
 
-// Whether a line of a memory map maps `file`.
-bool mapsFile(std::string_view line, const FileIdentity& file);
+// Whether a process other than `self` has the file loaded: mapped as code
+// at once, or mapped otherwise both before and after `pause`. Wine reads the
+// code of a library whose sections do not lie on page boundaries in the file
+// into memory of its own and keeps only a few pages of the file mapped,
+// read-only, for as long as the library is loaded; a program that maps the
+// file to read it (a thumbnailer, an indexer) lets go of it within moments.
+bool loadedElsewhere(ProcessTable& table, const MappedName& mapped, pid_t self, const std::function<void()>& pause);
 
 // The user's answer when a file is in use, naming the programs where known.
 std::string inUseDetail(const std::vector<Holder>& holders);

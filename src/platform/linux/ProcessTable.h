@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -10,6 +11,17 @@ namespace platform {
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
+};
+
+// A file as memory maps name it: the device and inode that the kernel shows
+// there, and its path. On btrfs the device is the file system's, where
+// stat() gives each subvolume a device of its own, and each subvolume
+// numbers its inodes afresh; a stacked file system may show the file it
+// stacks on. A map of this process and one of another name the same file
+// alike.
+struct MappedName {
+    FileIdentity file;
+    std::string path;
 };
 
 struct OpenDescriptor {
@@ -32,6 +44,11 @@ public:
     virtual std::string mappings(pid_t process);
     // The program's name as the kernel keeps it, with its line end.
     virtual std::string name(pid_t process);
+    // How memory maps name the open file `fd`, learnt by mapping it into
+    // this process for a moment; nothing when it cannot be mapped.
+    virtual std::optional<MappedName> mappedName(int fd);
+    // The file that a path leads to, when it leads to one.
+    virtual std::optional<FileIdentity> fileAt(const std::string& path);
 };
 
 } // namespace platform

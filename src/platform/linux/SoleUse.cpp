@@ -17,7 +17,7 @@ SoleUse::SoleUse(SystemCalls& system, ProcessTable& processes, int fd, const Fil
     }
     // Also where the kernel has said that the file is held: the look names
     // the programs, so that the user knows which one to close.
-    m_holders = holdersOf(processes, file, ::getpid(), fd);
+    m_holders = holdersOf(processes, file, processes.mappedName(fd).value_or(MappedName{file, {}}), ::getpid(), fd);
     if (refusedAsHeld || !m_holders.empty())
         m_state = State::InUse;
 }
