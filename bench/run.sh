@@ -114,6 +114,26 @@ for windows in 10 100 1000; do
   row "game check (window titles)" "$windows windows (saw ${seen%.*})" "$(printf '%.2f ms' "$ms")" "$goal" "$result"
 done
 
+echo "== Game check against other processes with files mapped" >&2
+for processes in 0 300; do
+  others=
+  if ((processes > 0)); then
+    x11_spawn "mapping-$processes" "$build/bench/mapping-processes" --count "$processes" --files 300
+    others=$x11_last_pid
+    x11_wait_until 300 "$processes processes with their files mapped" \
+      grep -qx "ready $processes" "$x11_dir/mapping-$processes.log"
+  fi
+  "$build/bench/bench_loaded_library" "${google_benchmark[@]}" >"$work/loaded-$processes.json"
+  [[ -z $others ]] || x11_stop "$others"
+  while read -r name ms; do
+    case $name in
+    NobodyHasTheLibraryOpen*) size="nobody has it open, $processes processes" ;;
+    *) size="another has it open, $processes processes" ;;
+    esac
+    row "game check (loaded library)" "$size" "$(printf '%.2f ms' "$ms")" - -
+  done < <(benchmark_medians "$work/loaded-$processes.json")
+done
+
 echo "== Load, patch and Save on $(stat -f -c %T "$disk") at $disk" >&2
 declare -A per_mib
 previous=

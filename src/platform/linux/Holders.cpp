@@ -42,7 +42,7 @@ public:
     };
 
     FileInMaps(ProcessTable& table, const MappedName& mapped)
-        : m_table(table), m_mapped(mapped), m_inode(" " + std::to_string(mapped.file.inode))
+        : m_table(table), m_mapped(mapped), m_inode(std::string(1, ' ').append(std::to_string(mapped.file.inode)))
     {
     }
 
