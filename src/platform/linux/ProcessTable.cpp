@@ -109,6 +109,9 @@ std::string ProcessTable::name(pid_t process)
     return readText(processFolder(process) + "/comm");
 }
 
+// The links in /proc/PID/map_files lead to each mapped file itself, but
+// following them takes CAP_CHECKPOINT_RESTORE or CAP_SYS_ADMIN, even into the
+// user's own processes; the name the maps give the file serves every user.
 std::optional<MappedName> ProcessTable::mappedName(int fd)
 {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));

@@ -29,10 +29,11 @@ struct OpenDescriptor {
     FileIdentity file;
 };
 
-// What /proc tells of the running processes, one virtual function per
-// question, so that a test can stand in for the system with processes of its
-// own. The base class reads /proc. A process that this user may not look
-// into (another user's) answers nothing, as do processes that have ended.
+// What /proc tells of the running processes, and where the paths it names
+// lead, one virtual function per question, so that a test can stand in for
+// the system with processes of its own. The base class reads /proc. A
+// process that this user may not look into (another user's) answers
+// nothing, as do processes that have ended.
 class ProcessTable {
 public:
     virtual ~ProcessTable() = default;
