@@ -127,8 +127,8 @@ for processes in 0 300; do
   [[ -z $others ]] || x11_stop "$others"
   while read -r name ms; do
     case $name in
-    NobodyHasTheLibraryOpen*) size="nobody has it open, $processes processes" ;;
-    *) size="another has it open, $processes processes" ;;
+    NobodyHasTheLibraryOpen*) size="nobody else has it open, +$processes processes" ;;
+    *) size="another has it open, +$processes processes" ;;
     esac
     row "game check (loaded library)" "$size" "$(printf '%.2f ms' "$ms")" - -
   done < <(benchmark_medians "$work/loaded-$processes.json")
