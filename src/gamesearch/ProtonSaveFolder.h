@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SearchSystem.h"
+
+#include <optional>
+#include <string>
+
+namespace gamesearch {
+
+// For a copy in a Steam library's steamapps/common, the folder `name`
+// (UTF-8) in the My Documents of the Proton prefix Steam made for it: the
+// library's manifest whose installdir is the copy's folder names the game,
+// and its prefix is steamapps/compatdata/APPID/pfx. Nothing when the copy
+// lies elsewhere, no manifest names it, or the prefix is not there yet.
+std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const std::string& name,
+                                            const SearchSystem& system = {});
+
+} // namespace gamesearch
