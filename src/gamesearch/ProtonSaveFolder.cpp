@@ -1,6 +1,7 @@
 #include "ProtonSaveFolder.h"
 
 #include "KeyValue.h"
+#include "SaveFolder.h"
 #include "SteamLibraries.h"
 
 #include <algorithm>
@@ -71,6 +72,12 @@ std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const
     for (const char* step : {"drive_c", "users", "steamuser", "Documents", name.c_str()})
         path += system.separator + std::string(step);
     return path;
+}
+
+std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name)
+{
+    std::optional<std::string> place = platform::saveFolderPath(gameFolder, name);
+    return place ? place : protonSaveFolder(gameFolder, name);
 }
 
 } // namespace gamesearch
