@@ -113,8 +113,13 @@ void CopySearch::enter(const std::string& folder, std::size_t depth, std::option
         return;
     // A place's own drive is looked at first, and a drive mounted below it
     // when the walk comes to it.
-    if (parentVolume != identity->volume && !m_system.searchableDrive(folder))
-        return;
+    if (parentVolume != identity->volume) {
+        const auto [drive, first] = m_searchableDrives.try_emplace(identity->volume, false);
+        if (first)
+            drive->second = m_system.searchableDrive(folder);
+        if (!drive->second)
+            return;
+    }
     m_entered.insert(*identity);
     ++m_foldersEntered;
     bool holdsLibrary = false;

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,6 +53,8 @@ private:
     SearchLimits m_limits;
     std::vector<std::string> m_otherHomes;
     std::set<platform::FolderIdentity> m_entered;
+    // Each drive's answer, asked once.
+    std::map<std::uint64_t, bool> m_searchableDrives;
     std::size_t m_foldersEntered = 0;
     std::vector<GameCopy> m_copies;
 };
