@@ -44,8 +44,12 @@ struct Home {
             }
         // Wine's own prefix, three of Lutris, one of Bottles and one of
         // Heroic, each with 20 programs in Program Files, three levels down.
-        std::vector<std::string> prefixes{".wine", "Games/lutris-a", "Games/lutris-b", "Games/lutris-c",
-                                          ".local/share/bottles/bottles/Gaming", "Games/Heroic/Prefixes/Epic"};
+        std::vector<std::string> prefixes{".wine",
+                                          "Games/lutris-a",
+                                          "Games/lutris-b",
+                                          "Games/lutris-c",
+                                          ".local/share/bottles/bottles/Gaming",
+                                          "Games/Heroic/Prefixes/Epic"};
         for (const std::string& prefix : prefixes) {
             home.file(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
             for (int p = 0; p < 20; ++p) {

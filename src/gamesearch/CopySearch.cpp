@@ -158,8 +158,7 @@ bool CopySearch::inOtherHome(const std::string& path) const
         return anyCase ? lower(a) == lower(b) : a == b;
     };
     return std::any_of(m_otherHomes.begin(), m_otherHomes.end(), [&](const std::string& home) {
-        return !home.empty() && path.size() >= home.size()
-               && std::equal(home.begin(), home.end(), path.begin(), same)
+        return !home.empty() && path.size() >= home.size() && std::equal(home.begin(), home.end(), path.begin(), same)
                && (path.size() == home.size() || path[home.size()] == m_system.separator);
     });
 }

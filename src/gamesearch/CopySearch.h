@@ -19,8 +19,8 @@ namespace gamesearch {
 // folders down; in all, how many folders it enters and how many bytes of a
 // store's file it reads.
 struct SearchLimits {
-    std::size_t steamLibraryDepth = 1;  // the folders of steamapps/common
-    std::size_t installEntryDepth = 0;  // the folder an installer names
+    std::size_t steamLibraryDepth = 1; // the folders of steamapps/common
+    std::size_t installEntryDepth = 0; // the folder an installer names
     std::size_t programFolderDepth = 3; // Program Files/Publisher/Game/...
     std::size_t folders = 20000;
     std::size_t storeFileBytes = 1 << 20;
