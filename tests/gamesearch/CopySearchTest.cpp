@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{steamCommon + "Silent Hunter III", "My Documents\\SH3"},
                   {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX"}}},
+        HomeCase{"steam_reached_through_its_link_named_as_its_list_names_it",
+                 [](MadeUpHome& home) {
+                     home.steam("opt/Steam", {});
+                     home.link(".steam/steam", home.at("opt/Steam"));
+                     home.copy("opt/Steam/steamapps/common/SH3", "SH3");
+                 },
+                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3"}}},
         HomeCase{"flatpak_steam_with_two_libraries_in_the_older_layout",
                  [](MadeUpHome& home) {
                      home.file(flatpakSteam + "/steamapps/libraryfolders.vdf",
