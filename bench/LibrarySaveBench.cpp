@@ -42,7 +42,7 @@ void LoadPatchSave(benchmark::State& state)
         const std::string name = saves++ % 2 == 0 ? "AB1" : "AB2";
         std::string image = rules::patchNameField(std::move(read.bytes), name);
         const save::FileWriteResult written = save::replaceFileContents(
-            libraryName, image, save::ExpectedContent(image, rules::NameFieldIndex, fieldOnDisk));
+            libraryName, image, rules::ExpectedBytes(image, rules::NameFieldIndex, fieldOnDisk));
         if (written.status != save::FileWriteResult::Status::Ok)
             throw std::runtime_error("the save failed: " + written.detail);
         size = image.size();

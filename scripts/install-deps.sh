@@ -3,8 +3,9 @@
 # --tests, for running every level of tests; with --screenshots, for taking
 # the README's pictures; with --bench, for building and running the
 # benchmarks; with --icon, for drawing the icon's pictures anew from its
-# source; with --windows, also given after one of the others, for the
-# Windows cross build and its tests under Wine). Uses sudo when not root.
+# source; with --fuzz, for building and running the fuzzers; with --windows,
+# also given after one of the others, for the Windows cross build and its
+# tests under Wine). Uses sudo when not root.
 set -euo pipefail
 
 # xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
@@ -30,6 +31,8 @@ case ${1:-} in
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;
+# clang and its sanitizer and libFuzzer runtimes for scripts/fuzz.sh.
+--fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 esac
 # The build makes GoogleTest and libjpeg for Windows itself, from the sources
 # of googletest and of Debian's libjpeg-turbo source package (fetched with

@@ -20,7 +20,7 @@ list(JOIN front_end_headers "|" front_end_headers)
 set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
 
 # The Save's steps, which lie above the platform layer.
-set(save_headers "(ReplaceFileContents|SaveSteps|ExpectedContent|FileWriteResult)\\.h")
+set(save_headers "(ReplaceFileContents|SaveSteps|FileWriteResult)\\.h")
 
 set(rules
   "core|${below_front_ends}|jpeglib\\.h|${system_headers}|(CurrentFolder|DirectoryWalk|FileRead|WindowTitles|LoadedLibrary|DisplayReachable|HeldFile|DefaultProgram)\\.h"

@@ -24,7 +24,7 @@ struct MainServices {
     std::function<bool(const std::string&)> loadedElsewhere = platform::loadedByAnotherProcess;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     using WriteFile =
-        std::function<save::FileWriteResult(const std::string&, std::string_view, const save::ExpectedContent&)>;
+        std::function<save::FileWriteResult(const std::string&, std::string_view, const rules::ExpectedBytes&)>;
     WriteFile writeFile = save::replaceFileContents;
     std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
         platform::openWithDefaultProgram;

@@ -4,12 +4,21 @@
 
 namespace rules {
 
+std::string ExpectedBytes::bytesIn(const ByteRange& range) const
+{
+    std::string bytes;
+    bytes.reserve(range.end - range.first);
+    for (std::size_t index = range.first; index < range.end; ++index)
+        bytes.push_back(at(index));
+    return bytes;
+}
+
 ByteRange differingRange(const ExpectedBytes& expected, std::string_view bytes)
 {
-    const std::string_view content = expected.content;
+    const std::string_view content = expected.content();
     const std::size_t common = std::min(content.size(), bytes.size());
-    const std::size_t changedAt = std::min(expected.changedAt, common);
-    const std::size_t changedEnd = std::min(expected.changedAt + expected.changedBytes.size(), common);
+    const std::size_t changedAt = std::min(expected.changedAt(), common);
+    const std::size_t changedEnd = std::min(expected.changedAt() + expected.changedBytes().size(), common);
     // Outside the changed range the two are compared as runs of bytes, which
     // keeps a large library quick to go through.
     const auto firstDifference = [&](std::size_t from, std::size_t to) {

@@ -146,8 +146,17 @@ std::optional<PictureSize> readJpegSize(std::span<const unsigned char> bytes)
 
 std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes)
 {
+    // libjpeg passes over some broken headers without a word, such as a
+    // segment whose length does not cover its own two bytes. The header is
+    // read first, so that a picture decodes only where the window got its
+    // place from the header, and at that size.
+    const std::optional<PictureSize> size = readJpegSize(bytes);
+    if (!size)
+        return std::nullopt;
     Decoder decoder;
     if (!readHeader(decoder, bytes) || !startDecoding(decoder))
+        return std::nullopt;
+    if (decoder.info.output_width != size->width || decoder.info.output_height != size->height)
         return std::nullopt;
     DecodedPicture picture;
     picture.width = decoder.info.output_width;

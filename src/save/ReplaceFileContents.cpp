@@ -1,7 +1,6 @@
 #include "ReplaceFileContents.h"
 
 #include "ContentComparison.h"
-#include "ExpectedBytes.h"
 #include "SaveSteps.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ struct Check {
 Check check(platform::HeldFile& file, const rules::ExpectedBytes& expected, std::string_view bytes)
 {
     rules::ContentComparison asExpected(expected);
-    rules::ContentComparison asNew(rules::ExpectedBytes{bytes, 0, {}});
+    rules::ContentComparison asNew{rules::ExpectedBytes(bytes)};
     std::vector<char> piece(64 * 1024);
     for (;;) {
         const platform::HeldFile::Transfer got = file.read(piece.data(), piece.size());
@@ -60,24 +59,15 @@ std::string writeAll(platform::HeldFile& file, std::size_t at, std::string_view 
     return {};
 }
 
-// The bytes `expected` holds in the range of `change`.
-std::string expectedBytes(const rules::ExpectedBytes& expected, const rules::ByteRange& change)
-{
-    std::string old;
-    for (std::size_t at = change.first; at < change.end; ++at)
-        old.push_back(expected.at(at));
-    return old;
-}
-
 // Where a file that already holds the new bytes gets them again: where
 // they differ from what was expected, or else where the caller changed its
 // copy, which is where an earlier Save wrote them.
-rules::ByteRange rewrittenRange(const ExpectedContent& expected, const rules::ByteRange& change)
+rules::ByteRange rewrittenRange(const rules::ExpectedBytes& expected, const rules::ByteRange& change)
 {
     if (change.first < change.end)
         return change;
-    const std::size_t end = std::min(expected.changedAt + expected.changedBytes.size(), expected.content.size());
-    return {std::min(expected.changedAt, end), end};
+    const std::size_t end = std::min(expected.changedAt() + expected.changedBytes().size(), expected.size());
+    return {std::min(expected.changedAt(), end), end};
 }
 
 FileWriteResult failed(std::string detail, bool unchanged, bool holdsNewBytes = false)
@@ -88,14 +78,13 @@ FileWriteResult failed(std::string detail, bool unchanged, bool holdsNewBytes = 
 } // namespace
 
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk, const platform::Hold& hold,
+                                    const rules::ExpectedBytes& expected, const platform::Hold& hold,
                                     const std::function<void(SaveStep)>& reached)
 {
     const auto pass = [&](SaveStep step) {
         if (reached)
             reached(step);
     };
-    const rules::ExpectedBytes expected{expectedOnDisk.content, expectedOnDisk.changedAt, expectedOnDisk.changedBytes};
     const rules::ByteRange change = rules::differingRange(expected, bytes);
     if (expected.size() != bytes.size() || !rules::insideOneSector(change))
         return failed("Only a change inside one 512-byte disk sector of the file, its length kept, can be written so "
@@ -125,14 +114,14 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     // them as written out, and flushing alone would then prove nothing.
     // Written again, they are written out anew; as they are the bytes that
     // are there, a write that stops partway changes nothing.
-    const rules::ByteRange written = alreadyNew ? rewrittenRange(expectedOnDisk, change) : change;
+    const rules::ByteRange written = alreadyNew ? rewrittenRange(expected, change) : change;
     if (const std::string failure = writeAll(file, written.first, bytes.substr(written.first, written.end - written.first));
         !failure.empty()) {
         if (alreadyNew)
             return failed("The new bytes could not be written again: " + failure, true, true);
         // A write that stopped partway would leave neither file; the bytes
         // that were there go back.
-        if (!writeAll(file, change.first, expectedBytes(expected, change)).empty())
+        if (!writeAll(file, change.first, expected.bytesIn(change)).empty())
             return failed("The new bytes could not be written, nor the old ones put back; the file may be "
                           "damaged. Start the program again to see what it holds now: "
                               + failure,
@@ -161,7 +150,7 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
 }
 
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk)
+                                    const rules::ExpectedBytes& expectedOnDisk)
 {
     return replaceFileContents(name, bytes, expectedOnDisk, platform::holdFile);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpectedContent.h"
+#include "ExpectedBytes.h"
 #include "FileWriteResult.h"
 
 #include <string>
@@ -29,6 +29,6 @@ namespace save {
 // ChangedOnDisk when another program replaced the file while it was being
 // written. A symbolic link is written through to its target and stays a link.
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk);
+                                    const rules::ExpectedBytes& expectedOnDisk);
 
 } // namespace save

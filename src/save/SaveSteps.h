@@ -16,7 +16,7 @@ enum class SaveStep { Opened, Checked, Written, Flushed };
 // of each step as it passes it, so that a test can have the system's calls
 // fail, or end the process right there.
 FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
-                                    const ExpectedContent& expectedOnDisk, const platform::Hold& hold,
+                                    const rules::ExpectedBytes& expectedOnDisk, const platform::Hold& hold,
                                     const std::function<void(SaveStep)>& reached = {});
 
 } // namespace save

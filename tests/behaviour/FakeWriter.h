@@ -17,11 +17,9 @@ struct FakeWriter {
     save::FileWriteResult answer;
 
     save::FileWriteResult operator()(const std::string& name, std::string_view bytes,
-                                         const save::ExpectedContent& expected)
+                                         const rules::ExpectedBytes& expected)
     {
-        std::string onDisk(expected.content);
-        onDisk.replace(expected.changedAt, expected.changedBytes.size(), expected.changedBytes);
-        writes.push_back({name, std::string(bytes), onDisk});
+        writes.push_back({name, std::string(bytes), expected.bytesIn({0, expected.size()})});
         return answer;
     }
 };

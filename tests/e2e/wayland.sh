@@ -49,6 +49,10 @@ cp "$work/game/FileManager.dll" "$work/library-before"
 chown -R "$player:" "$work/runtime" "$work/home" "$work/game"
 chmod 0755 "$work/bunkwick"
 session=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8)
+# An instrumented build's program reports where the test run looks.
+for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [[ -z ${!variable:-} ]] || session+=("$variable=${!variable}")
+done
 
 # as_player NAME COMMAND...: starts COMMAND as the user in the background,
 # its output going to NAME.log, and leaves its process id in x11_last_pid.

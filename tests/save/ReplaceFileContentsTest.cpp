@@ -30,7 +30,7 @@ struct SaveInMemory {
     std::size_t holds = 0;
     std::vector<save::SaveStep> steps;
 
-    save::FileWriteResult run(const save::ExpectedContent& expected, const std::string& bytes = newImage)
+    save::FileWriteResult run(const rules::ExpectedBytes& expected, const std::string& bytes = newImage)
     {
         const platform::Hold hold = [this](const std::string&) {
             ++holds;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window then expects on disk what the first Save left there: its
 // copy, whose name field it changed.
-const save::ExpectedContent asTheWindowExpects(newImage, 38520, "NEW");
+const rules::ExpectedBytes asTheWindowExpects(newImage, 38520, "NEW");
 
 TEST(Save, ThatWroteButCouldNotFlushIsRepeatedByTheNextWritingTheNewBytesAgain)
 {
@@ -170,7 +170,7 @@ TEST(Save, ThatWroteButCouldNotFlushIsRepeatedByTheNextWritingTheNewBytesAgain)
     ASSERT_TRUE(failed.holdsNewBytes);
     ASSERT_EQ(first.disk, newImage);
 
-    for (const save::ExpectedContent& expected : {asTheWindowExpects, save::ExpectedContent(oldImage)}) {
+    for (const rules::ExpectedBytes& expected : {asTheWindowExpects, rules::ExpectedBytes(oldImage)}) {
         SaveInMemory again{first.disk, everyWriteFails()};
         const save::FileWriteResult refused = again.run(expected);
         EXPECT_EQ(refused.status, Status::Failed);
@@ -238,7 +238,7 @@ TEST(Save, OfAFileThatCannotBeHeldGivesTheSystemsReasonAndLeavesItAlone)
         return platform::HoldResult{nullptr, "The file is in use by another program."};
     };
     const save::FileWriteResult result =
-        save::replaceFileContents("FileManager.dll", newImage, save::ExpectedContent(oldImage), refuse);
+        save::replaceFileContents("FileManager.dll", newImage, rules::ExpectedBytes(oldImage), refuse);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.detail, "The file is in use by another program.");
     EXPECT_TRUE(result.unchanged);

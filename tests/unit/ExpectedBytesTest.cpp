@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -17,6 +18,19 @@ const std::string Image = [] {
     return image;
 }();
 const ExpectedBytes OnDisk{Image, 40, "old"};
+
+// The content is seen, not copied: a temporary would be gone before the file
+// is read, so none is taken. A string that lives on is.
+static_assert(!std::is_constructible_v<ExpectedBytes, std::string>);
+static_assert(!std::is_constructible_v<ExpectedBytes, std::string, std::size_t, std::string>);
+static_assert(std::is_constructible_v<ExpectedBytes, const std::string&, std::size_t, std::string>);
+
+// The changed bytes are kept, so a temporary serves for them.
+TEST(ExpectedBytes, KeepsChangedBytesThatCameFromATemporary)
+{
+    const ExpectedBytes expected(Image, 40, std::string("o") + "ld");
+    EXPECT_EQ(expected.bytesIn({38, 45}), "xxoldxx");
+}
 
 std::string withBytes(std::string image, std::size_t at, const std::string& bytes)
 {

@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"NoWidth", [] { return logoWith(frameAt + 7, 2, std::string(2, '\0')); }, false},
         HeaderCase{"ComponentsNotMatchingTheLength", [] { return logoWith(frameAt + 9, 1, "\x02"); }, false},
         HeaderCase{"GarbageBetweenSegments", [] { return logoWith(frameAt, 0, "x"); }, false},
+        // The logo's first segment, JFIF's, replaced by one that claims no
+        // bytes at all, not even those of its length: libjpeg would read on.
+        HeaderCase{"SegmentLengthBelowItsOwnTwoBytes",
+                   [] { return logoWith(2, 18, std::string("\xFF\xE0\x00\x00", 4)); }, false},
         HeaderCase{"CutInsideTheFrame", [] { return readTestFile(logoFile).substr(0, frameAt + 10); }, false},
         HeaderCase{"CutBeforeTheScan", [] { return readTestFile(logoFile).substr(0, 340); }, false}),
     [](const auto& info) { return std::string(info.param.name); });

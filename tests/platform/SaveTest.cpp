@@ -246,7 +246,7 @@ TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
     folder.write(library, onDisk);
 
     const save::FileWriteResult result =
-        replaceFileContents(libraryPath(), copy, save::ExpectedContent(copy, c.changedAt, wasThere));
+        replaceFileContents(libraryPath(), copy, rules::ExpectedBytes(copy, c.changedAt, wasThere));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     EXPECT_EQ(folder.read(library), c.expected == Status::Ok ? copy : onDisk);

@@ -132,9 +132,9 @@ TEST_P(SecondSaveAfterAFailedFlush, WritesTheNewBytesAgainAndNeverPutsTheOldOnes
     EXPECT_TRUE(failed.holdsNewBytes);
     EXPECT_FALSE(failed.unchanged);
     ASSERT_EQ(folder.read(library), newImage);
-    const save::ExpectedContent expected = GetParam().expectingNewBytes
-                                               ? save::ExpectedContent(newImage, fieldAt, newImage.substr(fieldAt, 3))
-                                               : save::ExpectedContent(oldImage);
+    const rules::ExpectedBytes expected = GetParam().expectingNewBytes
+                                               ? rules::ExpectedBytes(newImage, fieldAt, newImage.substr(fieldAt, 3))
+                                               : rules::ExpectedBytes(oldImage);
 
     FaultySystemCalls failing;
     failing.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
