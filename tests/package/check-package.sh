@@ -111,8 +111,9 @@ while IFS= read -r line; do
   " Stack clash protection: unknown"*) ;;
   " Control flow integrity: no"*)
     ! readelf -n "$start_files" | grep -q "x86 feature: IBT, SHSTK" || fail "$line, although $start_files is marked for it"
-    objdump -d --disassemble=main "$build/src/qt/bunkwick" | grep -qw endbr64 ||
-      fail "$line, and the program's own code was not built for it"
+    # Read whole: a search that stops at its first match would break the pipe.
+    main_code=$(objdump -d --disassemble=main "$build/src/qt/bunkwick")
+    grep -qw endbr64 <<<"$main_code" || fail "$line, and the program's own code was not built for it"
     echo "(control flow protection: the program's code is built for it; $start_files is not)"
     ;;
   *) fail "hardening-check: $line" ;;
