@@ -35,7 +35,9 @@ set(CMAKE_CXX_FLAGS_DEBUG_INIT -Og)
 # runs from any folder. GCC's own linker makes it relocatable anywhere (with
 # high-entropy addresses) and its data not executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-fstack-protector-strong")
+# A library the build makes links libssp in as well, so that it needs no
+# libssp-0.dll beside it.
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
 
 # Tests and build steps run the Windows programs under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
