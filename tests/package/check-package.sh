@@ -52,6 +52,23 @@ done
 [[ $version == "$(sed -n 's/^project(Bunkwick VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")" ]] ||
   fail "version $version is not the project's"
 
+# Without dpkg-shlibdeps no package is made, and cpack says what to install.
+# It is hidden from cpack alone, in a mount namespace of its own, which takes
+# root.
+if [[ $(id -u) -eq 0 ]] && unshare -m true 2>/dev/null; then
+  status=0
+  unshare -m bash -c 'mount --bind /dev/null "$1" && cd "$2" && cpack -G DEB -B "$3"' _ \
+    "$(command -v dpkg-shlibdeps)" "$build" "$work/without-shlibdeps" >"$work/without-shlibdeps.log" 2>&1 || status=$?
+  if ((status == 0)) || ! grep -q "install the dpkg-dev package" "$work/without-shlibdeps.log" ||
+    compgen -G "$work/without-shlibdeps/*.deb" >/dev/null; then
+    cat "$work/without-shlibdeps.log"
+    fail "without dpkg-shlibdeps cpack does not stop and say what to install"
+  fi
+  echo "without dpkg-shlibdeps: $(grep -m1 'dpkg-shlibdeps is missing' "$work/without-shlibdeps.log" | sed 's/^ *//')"
+else
+  echo "not root: the package build without dpkg-shlibdeps is not tried"
+fi
+
 unpacked=$work/unpacked
 dpkg-deb -x "$package" "$unpacked"
 program=$unpacked/usr/bin/bunkwick
