@@ -112,6 +112,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A utility for a game's files, no game itself: its program goes in /usr/bin.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_BUNKWICK_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageProgramNotes.cmake)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without dpkg-shlibdeps CPack would make a package that depends on nothing;
 # cpack looks for it first.
