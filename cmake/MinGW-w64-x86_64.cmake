@@ -19,9 +19,26 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Stack protection and the checked string functions in everything built with
+# this file: the program, its tests, and the libraries the build makes for
+# it. The checks need the optimiser to know the sizes of objects, which -Og
+# mostly leaves unknown, so the Debug build that the tests run optimises
+# with -O1. GCC links its libssp for them, here statically; its stack guard
+# comes from ADVAPI32, one of the libraries Windows always takes from its own
+# folder.
+set(BUNKWICK_WINDOWS_PROTECTIONS "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+set(CMAKE_C_FLAGS_INIT ${BUNKWICK_WINDOWS_PROTECTIONS})
+set(CMAKE_CXX_FLAGS_INIT ${BUNKWICK_WINDOWS_PROTECTIONS})
+set(CMAKE_C_FLAGS_DEBUG_INIT -O1)
+set(CMAKE_CXX_FLAGS_DEBUG_INIT -O1)
+
 # Everything linked in: the program then imports system libraries only and
-# runs from any folder.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# runs from any folder. GCC's own linker makes it relocatable anywhere (with
+# high-entropy addresses) and its data not executable.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
+# A library the build makes links libssp in as well, so that it needs no
+# libssp-0.dll beside it.
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
 
 # Tests and build steps run the Windows programs under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

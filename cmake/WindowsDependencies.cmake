@@ -3,7 +3,8 @@
 # build tree where the toolchain file's searches find them:
 #   GoogleTest from the sources of the googletest package (/usr/src/googletest);
 #   libjpeg from Debian's libjpeg-turbo source package, with its patches.
-# A later configure finds them installed and builds nothing.
+# A later configure finds them installed and builds nothing, unless they were
+# built with other protections than the toolchain file's of today.
 
 set(dependency_work ${CMAKE_BINARY_DIR}/windows-dependencies-build)
 set(dependency_options
@@ -13,10 +14,22 @@ set(dependency_options
   -DCMAKE_INSTALL_PREFIX=${BUNKWICK_WINDOWS_DEPENDENCIES}
   -DBUILD_SHARED_LIBS=OFF)
 
-# Configures, builds and installs the CMake project in `source`; stops the
-# configure with the step's own output when a step fails.
+set(protections_stamp ${BUNKWICK_WINDOWS_DEPENDENCIES}/protections.txt)
+set(built_with "")
+if(EXISTS ${protections_stamp})
+  file(READ ${protections_stamp} built_with)
+endif()
+if(NOT built_with STREQUAL BUNKWICK_WINDOWS_PROTECTIONS)
+  file(REMOVE ${BUNKWICK_WINDOWS_DEPENDENCIES}/lib/libgtest.a ${BUNKWICK_WINDOWS_DEPENDENCIES}/lib/libjpeg.a)
+endif()
+
+# Configures, builds and installs the CMake project in `source`, in a build
+# folder of its own made anew, whose cache keeps no flags of an older
+# toolchain file; stops the configure with the step's own output when a step
+# fails.
 function(bunkwick_build_dependency name source)
   set(binary ${dependency_work}/${name})
+  file(REMOVE_RECURSE ${binary})
   message(STATUS "Building ${name} for Windows from ${source}")
   foreach(step IN ITEMS configure build install)
     if(step STREQUAL "configure")
@@ -61,3 +74,5 @@ if(NOT EXISTS ${BUNKWICK_WINDOWS_DEPENDENCIES}/lib/libjpeg.a)
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
   )
 endif()
+
+file(WRITE ${protections_stamp} "${BUNKWICK_WINDOWS_PROTECTIONS}")

@@ -10,12 +10,15 @@ set -euo pipefail
 
 # xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
 # learns the file's type with `file`, which the package check needs as well.
+# dpkg-dev: dpkg-buildflags for Debian's protections, and dpkg-shlibdeps for
+# the Debian package's dependencies.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libpng-dev libicu-dev fonts-wine fonts-dejavu-core
-  xdg-utils file)
+  xdg-utils file dpkg-dev)
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;
 # btrfs-progs: a btrfs image with a subvolume, on which the game's loaded library is looked for;
+# lintian, devscripts (hardening-check), man-db and appstream: the Debian package as Debian's reviewers check it;
 # xclip: the name box read back, and Cyrillic pasted, through the clipboard; desktop-file-utils:
 # the package's desktop entry validated; locales: the Russian locale the end-to-end runs make with
 # localedef; at-spi2-core, dbus-daemon, dbus-bin, python3-pyatspi: the window read as a screen
@@ -27,7 +30,7 @@ case ${1:-} in
 # python3).
 --tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
   btrfs-progs xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
-  sway xwayland qt6-wayland wtype jq python3) ;;
+  sway xwayland qt6-wayland wtype jq python3 lintian devscripts man-db appstream) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;

@@ -37,10 +37,8 @@ int main(int argc, char* argv[])
     // Read before the toolkit, which would take some arguments as its own
     // options: the command line holds the game's folder and nothing else.
     const CommandLine commandLine(platform::programArguments(argc, argv));
-    if (const std::optional<std::string> text = commandLine.printout()) {
-        platform::printToConsole(*text);
-        return 0;
-    }
+    if (const std::optional<std::string> text = commandLine.printout())
+        return platform::printToConsole(*text) ? 0 : 1;
     if (desktopSessionMissing())
         return 1;
     int toolkitArgc = 1;

@@ -23,10 +23,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // The game's folder or its library dropped on the program, or named in a
     // shortcut; read from the system's wide command line.
     const CommandLine commandLine(platform::programArguments(0, nullptr));
-    if (const std::optional<std::string> text = commandLine.printout()) {
-        platform::printToConsole(*text);
-        return 0;
-    }
+    if (const std::optional<std::string> text = commandLine.printout())
+        return platform::printToConsole(*text) ? 0 : 1;
 
     // The controls with the system's visual styles (the manifest asks for
     // version 6 of the common controls).

@@ -28,11 +28,13 @@ entry() {
   printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s %%U\nMimeType=%s\n' "$2" "$2" "$3" >"$1/$2.desktop"
 }
 
-# One data folder without the package, one with it.
+# One data folder without the package, one with it, each with the types of
+# shared-mime-info's own database alone: other packages add types of their
+# own (a file manager's may call every .dll a shared library).
 for setup in without with; do
   share=$work/$setup/share
   mkdir -p "$share/mime/packages" "$share/applications"
-  cp /usr/share/mime/packages/*.xml "$share/mime/packages/"
+  cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/"
   entry "$share/applications" sandbox-files "inode/directory;"
   entry "$share/applications" wine-runner "application/x-ms-dos-executable;application/x-msdownload;application/x-dosexec;"
   if [[ $setup == with ]]; then
@@ -81,12 +83,14 @@ grep -qxF "inode/directory: xdg-mime sandbox-files.desktop, gio sandbox-files.de
 grep -qxF "application/x-ms-dos-executable: xdg-mime wine-runner.desktop, gio wine-runner.desktop" "$work/with.txt" ||
   fail "Windows programs do not open with their runner"
 # The game's library: the package's type, opened by Bunkwick; the others keep
-# the type and the program they had.
+# the type and the program they had, the runner of Windows programs.
 grep -q "^FileManager.dll: $ours: xdg-mime bunkwick.desktop, gio bunkwick.desktop;" "$work/with.txt" ||
   fail "FileManager.dll does not have the package's type, opened by Bunkwick"
 for name in Other.dll filemanager.dll SH3.exe; do
-  grep -q "^$name: application/x-ms-dos-executable: xdg-mime wine-runner.desktop, gio wine-runner.desktop; .*: wine-runner.desktop$" \
-    "$work/with.txt" || fail "$name does not keep the type and program it had"
+  before=$(grep "^$name: " "$work/without.txt")
+  grep -qxF "$before" "$work/with.txt" || fail "$name does not keep the type and program it had: $before"
+  grep -q "^$name: [^:]*: xdg-mime wine-runner.desktop, gio wine-runner.desktop; .*: wine-runner.desktop$" <<<"$before" ||
+    fail "$name does not open with the runner of Windows programs: $before"
 done
 # The runner of Windows programs is still offered for the game's library.
 defaults with gio mime "$ours" >"$work/offered.txt" 2>&1

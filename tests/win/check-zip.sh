@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Windows download from the build tree BUILD and checks it: the
-# program, the README and the license at the top, nothing else; a README in
-# plain text with Windows line ends and no pictures it does not hold; and a
-# program that imports only libraries of Windows itself.
+# program, the README and the license at the top, nothing else; a README and
+# a license in plain text with Windows line ends, the README with no pictures
+# it does not hold; and a program that imports only libraries of Windows
+# itself.
 # Usage: check-zip.sh BUILD OBJDUMP
 set -euo pipefail
 build=$1
@@ -15,18 +16,21 @@ zips=("$work"/out/*.zip)
 ((${#zips[@]} == 1)) && [[ -f ${zips[0]} ]] || { echo "expected one zip, found: ${zips[*]}" >&2; exit 1; }
 
 listing=$(unzip -Z1 "${zips[0]}" | sort | tr '\n' ' ')
-expected="LICENSE README.txt bunkwick.exe "
+expected="LICENSE.txt README.txt bunkwick.exe "
 [[ $listing == "$expected" ]] || { echo "the zip holds: $listing; expected: $expected" >&2; exit 1; }
 
-unzip -q "${zips[0]}" README.txt -d "$work/unpacked"
+unzip -q "${zips[0]}" README.txt LICENSE.txt -d "$work/unpacked"
+for text in README.txt LICENSE.txt; do
+  [[ -s $work/unpacked/$text ]] || { echo "$text in the zip is empty" >&2; exit 1; }
+  # Every line, the last one too, ends in a carriage return and a line feed.
+  if LC_ALL=C grep -nv $'\r$' "$work/unpacked/$text" >"$work/bare-lines" ||
+    [[ $(tail -c 2 "$work/unpacked/$text" | od -An -tx1 | tr -d ' ') != 0d0a ]]; then
+    echo "$text has lines without Windows line ends:" >&2
+    head -5 "$work/bare-lines" >&2
+    exit 1
+  fi
+done
 readme=$work/unpacked/README.txt
-[[ -s $readme ]] || { echo "README.txt in the zip is empty" >&2; exit 1; }
-# Every line, the last one too, ends in a carriage return and a line feed.
-if LC_ALL=C grep -nv $'\r$' "$readme" >"$work/bare-lines" || [[ $(tail -c 2 "$readme" | od -An -tx1 | tr -d ' ') != 0d0a ]]; then
-  echo "README.txt has lines without Windows line ends:" >&2
-  head -5 "$work/bare-lines" >&2
-  exit 1
-fi
 if grep -n '!\[' "$readme" >"$work/pictures"; then
   echo "README.txt links pictures the zip does not hold:" >&2
   cat "$work/pictures" >&2

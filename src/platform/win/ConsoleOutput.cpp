@@ -1,12 +1,13 @@
 #include "ConsoleOutput.h"
 
+#include "SystemMessage.h"
 #include "Utf16.h"
 
 #include <windows.h>
 
 namespace platform {
 
-void printToConsole(const std::string& text)
+bool printToConsole(const std::string& text)
 {
     // A program for the windows subsystem gets a standard output only when
     // it is redirected; a command prompt's console must be joined instead.
@@ -14,16 +15,26 @@ void printToConsole(const std::string& text)
     if ((output == nullptr || output == INVALID_HANDLE_VALUE) && ::AttachConsole(ATTACH_PARENT_PROCESS))
         output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     if (output == nullptr || output == INVALID_HANDLE_VALUE)
-        return;
+        return true;
     DWORD mode = 0;
+    DWORD written = 0;
+    bool whole = false;
     if (::GetConsoleMode(output, &mode)) {
         const std::wstring wide = wideFromUtf8(text);
-        DWORD written = 0;
-        ::WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-        return;
+        whole = ::WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)
+                && written == wide.size();
+    } else {
+        whole = ::WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
+                && written == text.size();
     }
-    DWORD written = 0;
-    ::WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    if (whole)
+        return true;
+    const DWORD error = ::GetLastError();
+    const std::string message = "bunkwick: could not write to standard output: " + systemMessage(error) + "\r\n";
+    HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (errors != nullptr && errors != INVALID_HANDLE_VALUE)
+        ::WriteFile(errors, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);
+    return false;
 }
 
 } // namespace platform
