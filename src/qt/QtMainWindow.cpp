@@ -53,9 +53,11 @@ MainServices withCallsHandedOnBy(MainServices services, const WindowThreadCalls&
 QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent)
     // A call queued to the window runs on its thread once the window is
-    // free; Qt drops what is still queued for it when it goes.
+    // free, guarded as a handler is; Qt drops what is still queued for it
+    // when it goes.
     , m_lateCalls([this](std::function<void()> call) {
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, call = std::move(call)] { runShowingFailures(m_boxes, call); }, Qt::QueuedConnection);
     })
     , m_form(*this, boxes, withCallsHandedOnBy(std::move(services), m_lateCalls))
     , m_boxes(boxes)

@@ -123,6 +123,22 @@ TEST_F(LateReadmeRefusal, WarnsOnTheWindowsThread)
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ReadMe.htm could not be opened."});
 }
 
+TEST_F(LateReadmeRefusal, AFailureWhileWarningIsShownAndTheWindowGoesOn)
+{
+    boxes.whileShown = [](const RecordingMessageBoxes::Box& box) {
+        if (box.kind == MessageBoxes::Kind::Warning)
+            throw std::bad_alloc();
+    };
+    QtMainWindow& w = start();
+    w.btnReadme->click();
+    ASSERT_TRUE(later);
+    refuseFromAnotherThread();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.met.size() == 2; }, 10000));
+    EXPECT_EQ(boxes.met[1].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[1].text, "Bunkwick ran out of memory.");
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(LateReadmeRefusal, ShowsNothingOnceTheWindowHasGone)
 {
     start().btnReadme->click();
