@@ -1,32 +1,64 @@
 #include "ClassicFont.h"
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
-#include "DisplayReachable.h"
 #include "MenuBarStyle.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
 #include "WindowIcon.h"
+#include "linux/DisplayReachable.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Qt aborts when it finds no display to draw on; a player started from a
-// terminal outside the desktop (over ssh, on a text console) reads a line of
-// ours instead. Platforms the user chose that draw without a display, such as
-// offscreen, are left to Qt.
-bool desktopSessionMissing()
+// The platforms Qt tries, in its order: those QT_QPA_PLATFORM lists, or else
+// Wayland first where the session is a Wayland one, then X. A `-platform`
+// option never reaches Qt: the command line is the game's folder alone.
+QList<QByteArray> platformsQtTries()
 {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const bool needsDisplay = chosen.isEmpty() || chosen.contains("xcb") || chosen.contains("wayland");
-    if (!needsDisplay || platform::displayReachable())
+    if (!chosen.isEmpty())
+        return chosen.split(';');
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return {"wayland", "xcb"};
+    return {"xcb"};
+}
+
+// Whether Qt could draw on the platform: a Wayland or X display that answers,
+// or a platform that draws without one (offscreen, for one), which is left to
+// Qt. Options follow the name after a colon.
+bool platformAnswers(const QByteArray& platform)
+{
+    const QByteArray name = platform.left(platform.indexOf(':'));
+    if (name.startsWith("wayland"))
+        return platform::waylandDisplayReachable();
+    if (name == "xcb")
+        return platform::xDisplayReachable();
+    return !name.isEmpty();
+}
+
+// Qt aborts when it finds no display to draw on; a player started from a
+// terminal outside the desktop (over ssh, on a text console) reads a line of
+// ours instead.
+bool desktopSessionMissing()
+{
+    const QList<QByteArray> platforms = platformsQtTries();
+    if (std::any_of(platforms.begin(), platforms.end(), platformAnswers))
         return false;
-    std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, DISPLAY). "
-               "Start it from your desktop.\n",
-               stderr);
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty())
+        std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, "
+                   "DISPLAY). Start it from your desktop.\n",
+                   stderr);
+    else
+        std::fprintf(stderr,
+                     "Bunkwick needs a desktop session: the display QT_QPA_PLATFORM=%s asks for cannot be reached "
+                     "(WAYLAND_DISPLAY, DISPLAY). Start it from your desktop, with QT_QPA_PLATFORM unset.\n",
+                     chosen.constData());
     return true;
 }
 
