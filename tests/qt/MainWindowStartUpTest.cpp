@@ -183,7 +183,7 @@ TEST_F(MainWindowStartUp, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
 {
     folder.write("FileManager.dll", std::string(20, 'x'));
     QtMainWindow& w = start();
-    EXPECT_TRUE(boxes.met.empty());
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"FileManager.dll is too short to hold the save-folder name."});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.edtFN->text(), "");
     EXPECT_FALSE(w.edtFN->isEnabled());

@@ -3,6 +3,7 @@
 #include "FileDescriptor.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ FileReadResult readWholeFile(const std::string& name)
     FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         result.status = FileReadResult::Status::OpenFailed;
+        result.error = std::strerror(errno);
         return result;
     }
     struct stat info {};
