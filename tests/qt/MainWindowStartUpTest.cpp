@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -89,6 +91,34 @@ TEST_F(MainWindowStartUp, ShowsAStoredNameThatLooksLikeMarkupAsItIs)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(QAccessible::Name), shown);
     EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("&lt;i&gt;"))) << "escaped for the tooltip";
+}
+
+// A hint with a long path is broken into lines no wider than the Windows
+// build's: at most 640 pixels at 96 dots per inch, every word kept.
+TEST_F(MainWindowStartUp, TheHintIsBrokenIntoLinesOfABoundedWidth)
+{
+    folder.write("FileManager.dll", makeLibraryImage("SH3"));
+    QtMainWindow& w = start();
+    const std::string path = "/home/player/.local/share/Steam/steamapps/compatdata/1234567/pfx/drive_c/users/"
+                             "steamuser/Documents/SH3_and_a_folder_name_long_enough_to_need_a_break_of_its_own";
+    const std::string hint = "The game keeps its saved games in the folder below, which does not exist yet, "
+                             "until the game makes it on its first save:\n" + path;
+    w.setCurrentFolderCaption("Current save folder: My Documents\\SH3", [hint] { return hint; });
+    const QString shown = tooltipShownBy(w.Label2);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    ASSERT_NE(tip, nullptr);
+    const qreal dotsPerInch = w.Label2->screen()->logicalDotsPerInchX();
+    EXPECT_LE(tip->width(), 640 * dotsPerInch / 96) << tip->width() << " pixels wide";
+    EXPECT_GT(shown.count(QStringLiteral("<br>")), 2) << shown.toStdString();
+    QString words = shown;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    words.remove(QLatin1Char(' '));
+    EXPECT_EQ(words, QString::fromStdString(hint).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    QToolTip::hideText();
 }
 
 // The desktop may refuse ReadMe.htm from the opener's thread after the press
