@@ -243,9 +243,11 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
         state = "The library holds the new name now, but the Save did not finish. ";
     else if (written.unchanged)
         state = "The library on disk is unchanged. ";
+    // What the system knows stood in the way comes first.
+    const std::string cause = written.cause.empty() ? std::string() : written.cause + "\n\n";
     m_boxes.error(name + " could not be written.",
-                  withWritersDetail(state + "Close the game and any program that has the file open, make sure that "
-                                        + name + " itself may be written, then press Save again.",
+                  withWritersDetail(cause + state + "Close the game and any program that has the file open, make sure "
+                                        "that " + name + " itself may be written, then press Save again.",
                                     written.detail));
     return false;
 }

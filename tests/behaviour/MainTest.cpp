@@ -657,6 +657,9 @@ TEST_P(SaveFailure, SaysWhatTheWriterKnows)
     EXPECT_EQ(box.detail.find(UnchangedSentence) != std::string::npos, GetParam().saysUnchanged) << box.detail;
     EXPECT_EQ(box.detail.find(GetParam().answer.detail) != std::string::npos, GetParam().givesWritersDetail)
         << box.detail;
+    // A cause the system knows is read first, before what the user can try
+    // whatever the cause.
+    EXPECT_EQ(box.detail.rfind(GetParam().answer.cause, 0), 0u) << box.detail;
     EXPECT_EQ(w.CurrentName(), "SH3");
     EXPECT_TRUE(view.saveEnabled);
 }
@@ -666,6 +669,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"failed_before_writing",
                     {FileWriteResult::Status::Failed, "The file could not be opened for writing: Permission denied", true},
+                    "FileManager.dll could not be written.", true, true},
+        FailureCase{"refused_for_a_cause_the_system_knows",
+                    {FileWriteResult::Status::Failed, "The file could not be opened for writing: Permission denied.",
+                     true, false,
+                     "/games/SH3/FileManager.dll belongs to root, and its permissions do not let ann write it. Have "
+                     "root make it writable for ann (chmod) or give it to ann (chown), then save again."},
                     "FileManager.dll could not be written.", true, true},
         FailureCase{"failed_after_writing",
                     {FileWriteResult::Status::Failed,
