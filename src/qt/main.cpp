@@ -33,7 +33,8 @@ QList<QByteArray> platformsQtTries()
 // Qt. Options follow the name after a colon.
 bool platformAnswers(const QByteArray& platform)
 {
-    const QByteArray name = platform.left(platform.indexOf(':'));
+    const qsizetype options = platform.indexOf(':');
+    const QByteArray name = options < 0 ? platform : platform.left(options);
     if (name.startsWith("wayland"))
         return platform::waylandDisplayReachable();
     if (name == "xcb")
