@@ -10,8 +10,8 @@
 #                 bytes on disk; a close request ends the program with status 0
 #   game-loaded   no X display at all, and another process of the same user has
 #                 the library mapped, as the game under Wine does: the Error
-#                 box comes up, Return closes it, and the program ends with
-#                 status 0, the library as it was
+#                 box comes up, Return closes it (nothing else does), and the
+#                 program ends with status 0, the library as it was
 #
 # Skipped (status 77), saying why, where the compositor cannot start. Every
 # process started here is ended when the script exits; every wait has a
@@ -174,26 +174,33 @@ signal.pause()' "$work/game/FileManager.dll"
   # Return again while the box still has the keyboard, a while after the last.
   # On a busy machine Qt's Wayland plugin has been seen to lose every key for
   # a box whose keyboard focus it took for another surface's; after a while
-  # the box is closed as its close button would close it, through the
-  # compositor, which the box takes as OK as well.
+  # the box is given the keyboard anew through the compositor, as a click on
+  # it would, the main window first. Only the program itself closes the box,
+  # on a Return it reads: one that never reacts fails here.
   pressed_at=-10
-  asked_to_close=no
+  refocused=no
   box_started=$SECONDS
-  box_closed() {
+  box_closed_by_return() {
     x11_ended "$program" && return 0
+    if ((SECONDS - box_started >= 12)) && [[ $refocused == no ]]; then
+      echo "Return did not reach the box within 12 s: giving it the keyboard anew" >&2
+      local title
+      for title in Bunkwick Error; do
+        run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg "[app_id=bunkwick title=\"^$title\$\"] focus" \
+          >/dev/null || true
+      done
+      refocused=yes
+      pressed_at=-10
+    fi
     focused >"$work/focused.log"
     [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] || return 1
-    if ((SECONDS - box_started >= 12)) && [[ $asked_to_close == no ]]; then
-      echo "Return did not reach the box within 12 s: closing it through the compositor" >&2
-      run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg '[app_id=bunkwick title="^Error$"] kill' >/dev/null
-      asked_to_close=yes
-    elif ((SECONDS - pressed_at >= 3)); then
+    if ((SECONDS - pressed_at >= 3)); then
       type_keys Return
       pressed_at=$SECONDS
     fi
     return 1
   }
-  x11_wait_until $patience "Error box closed, and the end" box_closed
+  x11_wait_until $((2 * patience)) "Error box closed by Return, and the end" box_closed_by_return
   ;;
 *) fail "unknown case: $case" ;;
 esac
