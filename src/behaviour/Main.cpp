@@ -99,10 +99,9 @@ const std::string RestoreAdvice = "Restore the game's own FileManager.dll, then 
 
 // A library that is listed but cannot be opened: no right to read it, or,
 // on Windows, another program holds it and shares it with nobody.
-std::string notOpenedAdvice(const std::string& name)
+std::string notOpenedRemedy(const std::string& name)
 {
-    return "It is in this folder, but could not be opened. Close any program that holds " + name
-           + ", make sure you may read it, then start Bunkwick again.";
+    return "Close any program that holds " + name + ", make sure you may read it, then start Bunkwick again.";
 }
 
 std::string tooShortDetail(const std::string& image)
@@ -200,9 +199,11 @@ std::string TfrmMain::LoadFile(const std::string& name)
     case platform::FileReadResult::Status::OpenFailed:
         // It was listed a moment ago: the system's reason tells why it is
         // "not found" all the same.
-        m_boxes.error(name + " not found.", withWritersDetail(notOpenedAdvice(name), read.error));
+        m_boxes.error(name + " not found.",
+                      withWritersDetail("It is in this folder, but could not be opened. " + notOpenedRemedy(name),
+                                        read.error));
         m_unreadable = name + " could not be opened" + (read.error.empty() ? "" : " (" + read.error + ")") + ".\n"
-                       + notOpenedAdvice(name);
+                       + notOpenedRemedy(name);
         break;
     case platform::FileReadResult::Status::ReadFailed:
         m_boxes.error(read.error);
