@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -91,14 +92,25 @@ int main(int argc, char* argv[])
     QApplication::setFont(desktopFont, "QTipLabel");
     QApplication::setWindowIcon(windowIcon());
     QtMessageBoxes boxes;
+    int status = CommandLine::RefusedStatus;
     // The game's folder becomes current before any window looks into it.
-    if (!commandLine.enterGameFolder(boxes))
-        return CommandLine::RefusedStatus;
-    // Each window makes its behaviour and hands it its events.
-    QtMainWindow frmMain(MainServices{}, boxes);
-    // Made hidden right after the main window, and filled now.
-    QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
-    frmMain.setAboutWindow(&frmAbout);
-    frmMain.show();
-    return application.exec();
+    if (commandLine.enterGameFolder(boxes)) {
+        // Each window makes its behaviour and hands it its events.
+        QtMainWindow frmMain(MainServices{}, boxes);
+        // Made hidden right after the main window, and filled now.
+        QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
+        frmMain.setAboutWindow(&frmAbout);
+        frmMain.show();
+        status = application.exec();
+    }
+    // On Wayland the toolkit is not torn down: Qt's Wayland plugin (6.4) has
+    // been seen to wait forever there for its own event thread, leaving a
+    // program without windows that never ends. Nothing is lost: the windows
+    // are gone, and every Save finished before the window could close. On
+    // X11 the teardown still hands what was copied to a clipboard manager.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

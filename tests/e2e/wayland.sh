@@ -80,6 +80,19 @@ sway_ready() {
 x11_wait_until $patience "compositor" sway_ready
 swaysock=$(compgen -G "$work/runtime/sway-ipc.*.sock" | head -n 1)
 wayland=(WAYLAND_DISPLAY=wayland-1 XDG_SESSION_TYPE=wayland)
+# The headless seat has a keyboard only while a wtype runs. Each call would
+# add it anew and take it away when done, and a key sent before the program
+# has bound the new keyboard, as a busy one may not have yet, is lost for
+# good. A wtype that waits for the whole run keeps a keyboard on the seat
+# from before the program starts.
+as_player keyboard "${session[@]}" "${wayland[@]}" wtype -s 3600000 -k Shift_L
+keyboard=$x11_last_pid
+seat_has_keyboard() {
+  x11_alive "$keyboard" || fail "the seat's keyboard (wtype) ended: $(<"$work/keyboard.log")"
+  run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg -t get_seats |
+    jq -e '.[] | .capabilities | . == 3 or . == 2 or . == 6 or . == 7' >/dev/null
+}
+x11_wait_until $patience "keyboard on the seat" seat_has_keyboard
 sway_tree() {
   run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg -t get_tree
 }
@@ -172,26 +185,11 @@ signal.pause()' "$work/game/FileManager.dll"
   wait_for_focus "Error"
   # A key can be lost while wtype's keymap is still new to the compositor:
   # Return again while the box still has the keyboard, a while after the last.
-  # On a busy machine Qt's Wayland plugin has been seen to lose every key for
-  # a box whose keyboard focus it took for another surface's; after a while
-  # the box is given the keyboard anew through the compositor, as a click on
-  # it would, the main window first. Only the program itself closes the box,
-  # on a Return it reads: one that never reacts fails here.
+  # Only the program itself closes the box, on a Return it reads: one that
+  # never reacts fails here.
   pressed_at=-10
-  refocused=no
-  box_started=$SECONDS
   box_closed_by_return() {
     x11_ended "$program" && return 0
-    if ((SECONDS - box_started >= 12)) && [[ $refocused == no ]]; then
-      echo "Return did not reach the box within 12 s: giving it the keyboard anew" >&2
-      local title
-      for title in Bunkwick Error; do
-        run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg "[app_id=bunkwick title=\"^$title\$\"] focus" \
-          >/dev/null || true
-      done
-      refocused=yes
-      pressed_at=-10
-    fi
     focused >"$work/focused.log"
     [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] || return 1
     if ((SECONDS - pressed_at >= 3)); then
@@ -200,7 +198,7 @@ signal.pause()' "$work/game/FileManager.dll"
     fi
     return 1
   }
-  x11_wait_until $((2 * patience)) "Error box closed by Return, and the end" box_closed_by_return
+  x11_wait_until $patience "Error box closed by Return, and the end" box_closed_by_return
   ;;
 *) fail "unknown case: $case" ;;
 esac
