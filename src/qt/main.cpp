@@ -17,8 +17,9 @@
 namespace {
 
 // The platforms Qt tries, in its order: those QT_QPA_PLATFORM lists, or else
-// Wayland first where the session is a Wayland one, then X. A `-platform`
-// option never reaches Qt: the command line is the game's folder alone.
+// Wayland first where WAYLAND_DISPLAY is set or the session says it is a
+// Wayland one, then X. A `-platform` option never reaches Qt: the command
+// line is the game's folder alone.
 QList<QByteArray> platformsQtTries()
 {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
