@@ -19,6 +19,16 @@ list(TRANSFORM front_end_headers REPLACE "\\." "\\\\.")
 list(JOIN front_end_headers "|" front_end_headers)
 set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
 
+# One system's implementation, which nothing above the platform layer reaches
+# into; the Linux program's entry alone asks the Linux one whether a display
+# answers, a question only Linux has.
+file(GLOB linux_headers RELATIVE "${SOURCE_DIR}/platform/linux" "${SOURCE_DIR}/platform/linux/*.h")
+list(REMOVE_ITEM linux_headers DisplayReachable.h)
+list(TRANSFORM linux_headers REPLACE "\\." "\\\\.")
+list(JOIN linux_headers "|" linux_headers)
+set(implementations "linux/|win/")
+set(implementations_but_display "linux/(${linux_headers})|win/")
+
 # The Save's steps, which lie above the platform layer.
 set(save_headers "(ReplaceFileContents|SaveSteps|FileWriteResult)\\.h")
 
@@ -28,13 +38,13 @@ set(rules
   "platform/linux|${below_front_ends}|${windows_headers}|${save_headers}"
   "platform/win|${below_front_ends}|${posix_headers}|${save_headers}"
   "platform|${below_front_ends}|${save_headers}"
-  "save|${below_front_ends}|${system_headers}"
-  "gamesearch|${below_front_ends}|${system_headers}|${save_headers}"
-  "filelist|${below_front_ends}|${system_headers}"
-  "jpeg|${below_front_ends}|${system_headers}"
-  "behaviour|${below_front_ends}|${system_headers}"
-  "qt|${system_headers}"
-  "win32|Q[A-Za-z]|${posix_headers}"
+  "save|${below_front_ends}|${system_headers}|${implementations}"
+  "gamesearch|${below_front_ends}|${system_headers}|${save_headers}|${implementations}"
+  "filelist|${below_front_ends}|${system_headers}|${implementations}"
+  "jpeg|${below_front_ends}|${system_headers}|${implementations}"
+  "behaviour|${below_front_ends}|${system_headers}|${implementations}"
+  "qt|${system_headers}|${implementations_but_display}"
+  "win32|Q[A-Za-z]|${posix_headers}|${implementations}"
 )
 set(violations "")
 foreach(rule IN LISTS rules)

@@ -95,6 +95,21 @@ std::string withWritersDetail(std::string advice, const std::string& detail)
     return detail.empty() ? advice : advice + "\n\n(" + detail + ")";
 }
 
+const std::string RestoreAdvice = "Restore the game's own FileManager.dll, then start Bunkwick again.";
+
+// A library that is listed but cannot be opened: no right to read it, or,
+// on Windows, another program holds it and shares it with nobody.
+std::string notOpenedRemedy(const std::string& name)
+{
+    return "Close any program that holds " + name + ", make sure you may read it, then start Bunkwick again.";
+}
+
+std::string tooShortDetail(const std::string& image)
+{
+    return "It holds " + std::to_string(image.size()) + " bytes; the game's own library holds the name at byte "
+           + std::to_string(rules::NameFieldIndex) + ". " + RestoreAdvice;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(MainWindowView& view, MessageBoxes& boxes, MainServices services)
@@ -127,10 +142,15 @@ void TfrmMain::FormActivate()
         // back: nothing here may be changed.
         if (!rules::holdsNameField(m_fileImage)) {
             m_view.setNameEnabled(false);
-            m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.", [] {
-                return "FileManager.dll could not be read, or is too short to hold the save-folder name.\n"
-                       "Restore the game's own FileManager.dll, then start Bunkwick again.";
-            });
+            // A library read whole but too short has had no box yet; the
+            // caption's hint, which only a mouse finds, is not enough.
+            if (m_unreadable.empty()) {
+                const std::string tooShort = LibraryName + " is too short to hold the save-folder name.";
+                m_boxes.show(MessageBoxes::Kind::Warning, tooShort, tooShortDetail(m_fileImage));
+                m_unreadable = tooShort + "\n" + tooShortDetail(m_fileImage);
+            }
+            m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.",
+                                           [why = m_unreadable] { return why; });
         }
     } else {
         m_boxes.error(exitNotice("FileManager.dll not found. "), missingLibraryDetail());
@@ -177,10 +197,17 @@ std::string TfrmMain::LoadFile(const std::string& name)
     case platform::FileReadResult::Status::Ok:
         return std::move(read.bytes);
     case platform::FileReadResult::Status::OpenFailed:
-        m_boxes.error(name + " not found.");
+        // It was listed a moment ago: the system's reason tells why it is
+        // "not found" all the same.
+        m_boxes.error(name + " not found.",
+                      withWritersDetail("It is in this folder, but could not be opened. " + notOpenedRemedy(name),
+                                        read.error));
+        m_unreadable = name + " could not be opened" + (read.error.empty() ? "" : " (" + read.error + ")") + ".\n"
+                       + notOpenedRemedy(name);
         break;
     case platform::FileReadResult::Status::ReadFailed:
         m_boxes.error(read.error);
+        m_unreadable = name + " could not be read whole (" + read.error + ").\n" + RestoreAdvice;
         break;
     }
     return {};
@@ -217,9 +244,11 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
         state = "The library holds the new name now, but the Save did not finish. ";
     else if (written.unchanged)
         state = "The library on disk is unchanged. ";
+    // What the system knows stood in the way comes first.
+    const std::string cause = written.cause.empty() ? std::string() : written.cause + "\n\n";
     m_boxes.error(name + " could not be written.",
-                  withWritersDetail(state + "Close the game and any program that has the file open, make sure that "
-                                        + name + " itself may be written, then press Save again.",
+                  withWritersDetail(cause + state + "Close the game and any program that has the file open, make sure "
+                                        "that " + name + " itself may be written, then press Save again.",
                                     written.detail));
     return false;
 }

@@ -63,6 +63,9 @@ private:
     // undo.
     std::string m_fieldOnDisk;
     bool m_activated = false;
+    // Why the library could not be taken in whole, for the caption's hint;
+    // empty while nothing has said so yet.
+    std::string m_unreadable;
     // Lives as long as the window; a call that comes back on the window's
     // thread after the window has gone finds it empty.
     std::shared_ptr<TfrmMain*> m_self = std::make_shared<TfrmMain*>(this);

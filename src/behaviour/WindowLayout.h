@@ -30,6 +30,9 @@ inline constexpr Place btnCancel{184, 80, 75, 25};
 // The box holds as many characters as the name field.
 inline constexpr int NameMaxLength = 3;
 
+// The widest line of the current save folder's hint, which breaks longer ones.
+inline constexpr int HintMaxWidth = 480;
+
 } // namespace frmMain
 
 // The About window: the logo, two lines beside it, the copyright line under

@@ -10,7 +10,9 @@ struct FileReadResult {
     enum class Status { Ok, OpenFailed, ReadFailed };
     Status status = Status::Ok;
     std::string bytes;
-    std::string error; // the platform's own text, for a read that failed
+    // The platform's own text: for a read that failed, the stream's; for a
+    // file that could not be opened, the system's reason.
+    std::string error;
 };
 
 // Reads the whole file, without keeping other processes from reading or

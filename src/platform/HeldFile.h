@@ -47,6 +47,11 @@ public:
 struct HoldResult {
     std::unique_ptr<HeldFile> file;
     std::string refusal; // when there is no file: why, and what the user can do
+    // When there is no file and the system knows what stands in the way,
+    // such as the file's permissions: that, and what to do about it, which
+    // the user reads first. Empty unless named, also where a refusal is
+    // made of its first members alone.
+    std::string cause = {};
 };
 
 // Opens the file `name` (relative to the current folder) for reading and

@@ -5,6 +5,7 @@
 #include "LayoutRect.h"
 #include "LeftToFit.h"
 #include "UnexpectedFailure.h"
+#include "WrappedLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +54,11 @@ MainServices withCallsHandedOnBy(MainServices services, const WindowThreadCalls&
 QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent)
     // A call queued to the window runs on its thread once the window is
-    // free; Qt drops what is still queued for it when it goes.
+    // free, guarded as a handler is; Qt drops what is still queued for it
+    // when it goes.
     , m_lateCalls([this](std::function<void()> call) {
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, call = std::move(call)] { runShowingFailures(m_boxes, call); }, Qt::QueuedConnection);
     })
     , m_form(*this, boxes, withCallsHandedOnBy(std::move(services), m_lateCalls))
     , m_boxes(boxes)
@@ -190,16 +193,24 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)
     QString text;
     if (m_currentFolderHint)
         runShowingFailures(m_boxes, [this, &text] { text = QString::fromStdString(m_currentFolderHint()); });
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // Broken as the Windows build breaks it, at a width that grows with the
+    // screen's resolution where Qt does not scale for it itself.
+    const QScreen* screen = Label2->screen();
+    const qreal dotsPerInch = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const QStringList lines = wrappedLines(text, QToolTip::font(), places::HintMaxWidth * dotsPerInch / 96.0);
     // A tooltip guesses whether its text is markup; the hint holds a name
     // and a path, which are shown as they are, lines and spaces kept.
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           QStringLiteral("<p style='white-space:pre'>")
-                               + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                               + QStringLiteral("</p>"),
-                           Label2);
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped.append(line.toHtmlEscaped());
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       QStringLiteral("<p style='white-space:pre'>") + escaped.join(QStringLiteral("<br>"))
+                           + QStringLiteral("</p>"),
+                       Label2);
     return true;
 }
 

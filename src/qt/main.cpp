@@ -1,32 +1,67 @@
 #include "ClassicFont.h"
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
-#include "DisplayReachable.h"
 #include "MenuBarStyle.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
 #include "WindowIcon.h"
+#include "linux/DisplayReachable.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// Qt aborts when it finds no display to draw on; a player started from a
-// terminal outside the desktop (over ssh, on a text console) reads a line of
-// ours instead. Platforms the user chose that draw without a display, such as
-// offscreen, are left to Qt.
-bool desktopSessionMissing()
+// The platforms Qt tries, in its order: those QT_QPA_PLATFORM lists, or else
+// Wayland first where WAYLAND_DISPLAY is set or the session says it is a
+// Wayland one, then X. A `-platform` option never reaches Qt: the command
+// line is the game's folder alone.
+QList<QByteArray> platformsQtTries()
 {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const bool needsDisplay = chosen.isEmpty() || chosen.contains("xcb") || chosen.contains("wayland");
-    if (!needsDisplay || platform::displayReachable())
+    if (!chosen.isEmpty())
+        return chosen.split(';');
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return {"wayland", "xcb"};
+    return {"xcb"};
+}
+
+// Whether Qt could draw on the platform: a Wayland or X display that answers,
+// or a platform that draws without one (offscreen, for one), which is left to
+// Qt. Options follow the name after a colon.
+bool platformAnswers(const QByteArray& platform)
+{
+    const qsizetype options = platform.indexOf(':');
+    const QByteArray name = options < 0 ? platform : platform.left(options);
+    if (name.startsWith("wayland"))
+        return platform::waylandDisplayReachable();
+    if (name == "xcb")
+        return platform::xDisplayReachable();
+    return !name.isEmpty();
+}
+
+// Qt aborts when it finds no display to draw on; a player started from a
+// terminal outside the desktop (over ssh, on a text console) reads a line of
+// ours instead.
+bool desktopSessionMissing()
+{
+    const QList<QByteArray> platforms = platformsQtTries();
+    if (std::any_of(platforms.begin(), platforms.end(), platformAnswers))
         return false;
-    std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, DISPLAY). "
-               "Start it from your desktop.\n",
-               stderr);
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty())
+        std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, "
+                   "DISPLAY). Start it from your desktop.\n",
+                   stderr);
+    else
+        std::fprintf(stderr,
+                     "Bunkwick needs a desktop session: the display QT_QPA_PLATFORM=%s asks for cannot be reached "
+                     "(WAYLAND_DISPLAY, DISPLAY). Start it from your desktop, with QT_QPA_PLATFORM unset.\n",
+                     chosen.constData());
     return true;
 }
 
@@ -56,14 +91,25 @@ int main(int argc, char* argv[])
     QApplication::setFont(desktopFont, "QTipLabel");
     QApplication::setWindowIcon(windowIcon());
     QtMessageBoxes boxes;
+    int status = CommandLine::RefusedStatus;
     // The game's folder becomes current before any window looks into it.
-    if (!commandLine.enterGameFolder(boxes))
-        return CommandLine::RefusedStatus;
-    // Each window makes its behaviour and hands it its events.
-    QtMainWindow frmMain(MainServices{}, boxes);
-    // Made hidden right after the main window, and filled now.
-    QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
-    frmMain.setAboutWindow(&frmAbout);
-    frmMain.show();
-    return application.exec();
+    if (commandLine.enterGameFolder(boxes)) {
+        // Each window makes its behaviour and hands it its events.
+        QtMainWindow frmMain(MainServices{}, boxes);
+        // Made hidden right after the main window, and filled now.
+        QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
+        frmMain.setAboutWindow(&frmAbout);
+        frmMain.show();
+        status = application.exec();
+    }
+    // On Wayland the toolkit is not torn down: Qt's Wayland plugin (6.4) has
+    // been seen to wait forever there for its own event thread, leaving a
+    // program without windows that never ends. Nothing is lost: the windows
+    // are gone, and every Save finished before the window could close. On
+    // X11 the teardown still hands what was copied to a clipboard manager.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -16,6 +16,11 @@ struct FileWriteResult {
     // bytes, as every program now reads it: they were written but could not
     // be flushed, or the file held them already. False claims nothing.
     bool holdsNewBytes = false;
+    // When not Ok and the system knows what stood in the way, such as the
+    // file's permissions: that, and what to do about it, which the user
+    // reads before anything else. Empty unless named, also where a result
+    // is made of its first members alone.
+    std::string cause = {};
 };
 
 } // namespace save

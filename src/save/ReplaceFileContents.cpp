@@ -92,8 +92,11 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
                       true);
 
     const platform::HoldResult held = hold(name);
-    if (!held.file)
-        return failed(held.refusal, true);
+    if (!held.file) {
+        FileWriteResult refused = failed(held.refusal, true);
+        refused.cause = held.cause;
+        return refused;
+    }
     platform::HeldFile& file = *held.file;
     pass(SaveStep::Opened);
 

@@ -167,7 +167,7 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         info->lpszText = m_hintText.data();
         // A width of its own lets the hint break at its line ends; set as it
         // shows, it is scaled for the resolution the window has then.
-        ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, m_layout.scale(480));
+        ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, m_layout.scale(places::HintMaxWidth));
         return 0;
     }
     case WM_CLOSE:

@@ -241,13 +241,18 @@ TEST_F(MainBehaviour, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
 {
     folder.write("FileManager.dll", std::string(20, 'x'));
     TfrmMain& w = start();
-    EXPECT_TRUE(boxes.met.empty());
+    ASSERT_EQ(boxes.met.size(), 1u) << "said at start, not only in a hint a keyboard never reaches";
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.met[0].text, "FileManager.dll is too short to hold the save-folder name.");
+    EXPECT_NE(boxes.met[0].detail.find("It holds 20 bytes"), std::string::npos) << boxes.met[0].detail;
+    EXPECT_NE(boxes.met[0].detail.find("Restore the game's own FileManager.dll"), std::string::npos);
     EXPECT_FALSE(view.closed);
     EXPECT_EQ(view.name, "");
     EXPECT_FALSE(view.nameEnabled);
     EXPECT_FALSE(view.saveEnabled);
     EXPECT_EQ(view.currentFolder, "FileManager.dll cannot be changed.");
-    EXPECT_NE(view.currentFolderHint().find("Restore the game's own FileManager.dll"), std::string::npos);
+    EXPECT_NE(view.currentFolderHint().find("too short"), std::string::npos) << view.currentFolderHint();
+    boxes.met.clear();
 
     // Even pressed, Save writes nothing.
     view.name = "NEW";
@@ -259,7 +264,12 @@ TEST_F(MainBehaviour, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
 struct ReadFailureCase {
     const char* what;
     platform::FileReadResult::Status status;
+    // The platform's own text for the failure.
+    const char* error;
     std::string onlyBox;
+    // What the box's detail and the caption's hint say of it.
+    const char* inDetail;
+    const char* inHint;
 
     friend void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -270,22 +280,26 @@ TEST_P(ReadFailure, ShowsOneBoxAndKeepsTheWindowOpenButLocked)
 {
     folder.write("FileManager.dll", makeLibraryImage("SH3"));
     services.readFile = [](const std::string&) {
-        return platform::FileReadResult{GetParam().status, {}, "Stream read error"};
+        return platform::FileReadResult{GetParam().status, {}, GetParam().error};
     };
     TfrmMain& w = start();
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{GetParam().onlyBox});
     EXPECT_EQ(boxes.met.front().kind, MessageBoxes::Kind::Error);
+    EXPECT_NE(boxes.met.front().detail.find(GetParam().inDetail), std::string::npos) << boxes.met.front().detail;
     EXPECT_FALSE(view.closed);
     EXPECT_TRUE(w.FileImage().empty());
     EXPECT_FALSE(view.nameEnabled);
     EXPECT_FALSE(view.saveEnabled);
+    EXPECT_NE(view.currentFolderHint().find(GetParam().inHint), std::string::npos) << view.currentFolderHint();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFailure,
-    testing::Values(ReadFailureCase{"cannot_open", platform::FileReadResult::Status::OpenFailed,
-                                    "FileManager.dll not found."},
-                    ReadFailureCase{"short_read", platform::FileReadResult::Status::ReadFailed, "Stream read error"}),
+    testing::Values(ReadFailureCase{"cannot_open", platform::FileReadResult::Status::OpenFailed, "Permission denied",
+                                    "FileManager.dll not found.", "(Permission denied)",
+                                    "FileManager.dll could not be opened (Permission denied)."},
+                    ReadFailureCase{"short_read", platform::FileReadResult::Status::ReadFailed, "Stream read error",
+                                    "Stream read error", "", "FileManager.dll could not be read whole"}),
     [](const testing::TestParamInfo<ReadFailureCase>& info) { return info.param.what; });
 
 TEST_F(MainBehaviour, ActivationRunsOnlyOnce)
@@ -643,6 +657,9 @@ TEST_P(SaveFailure, SaysWhatTheWriterKnows)
     EXPECT_EQ(box.detail.find(UnchangedSentence) != std::string::npos, GetParam().saysUnchanged) << box.detail;
     EXPECT_EQ(box.detail.find(GetParam().answer.detail) != std::string::npos, GetParam().givesWritersDetail)
         << box.detail;
+    // A cause the system knows is read first, before what the user can try
+    // whatever the cause.
+    EXPECT_EQ(box.detail.rfind(GetParam().answer.cause, 0), 0u) << box.detail;
     EXPECT_EQ(w.CurrentName(), "SH3");
     EXPECT_TRUE(view.saveEnabled);
 }
@@ -652,6 +669,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"failed_before_writing",
                     {FileWriteResult::Status::Failed, "The file could not be opened for writing: Permission denied", true},
+                    "FileManager.dll could not be written.", true, true},
+        FailureCase{"refused_for_a_cause_the_system_knows",
+                    {FileWriteResult::Status::Failed, "The file could not be opened for writing: Permission denied.",
+                     true, false,
+                     "/games/SH3/FileManager.dll belongs to root, and its permissions do not let ann write it. Have "
+                     "root make it writable for ann (chmod) or give it to ann (chown), then save again."},
                     "FileManager.dll could not be written.", true, true},
         FailureCase{"failed_after_writing",
                     {FileWriteResult::Status::Failed,

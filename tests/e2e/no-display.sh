@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Started with no display to draw on, the program says in one line on
 # standard error that it needs a desktop session and ends with status 1,
-# without aborting: whether no display is named, or the ones named do not
-# answer.
+# without aborting: whether no display is named, the ones named do not
+# answer, or the one Qt will use does not while another does.
 # Usage: no-display.sh BUNKWICK
 set -euo pipefail
 bunkwick=$1
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 0700 "$work/runtime"
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
+# An X server of its own, for the cases where one answers but Qt is told to
+# use another display; ended when the script exits.
+source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+fail() { x11_fail "$@"; }
+x11_start none
+live_display=$DISPLAY
+work=$x11_dir
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 # A display number no X server of this machine has a socket for.
 free_display=
@@ -35,6 +34,7 @@ cases=(
   "stale Wayland socket and silent X display|WAYLAND_DISPLAY=wayland-stale DISPLAY=$free_display"
   "Qt told to use X11|QT_QPA_PLATFORM=xcb"
   "Qt told to use Wayland|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none"
+  "Qt told to use Wayland while only an X display answers|QT_QPA_PLATFORM=wayland DISPLAY=$live_display"
 )
 for entry in "${cases[@]}"; do
   what=${entry%%|*}

@@ -10,8 +10,8 @@
 #                 bytes on disk; a close request ends the program with status 0
 #   game-loaded   no X display at all, and another process of the same user has
 #                 the library mapped, as the game under Wine does: the Error
-#                 box comes up, Return closes it, and the program ends with
-#                 status 0, the library as it was
+#                 box comes up, Return closes it (nothing else does), and the
+#                 program ends with status 0, the library as it was
 #
 # Skipped (status 77), saying why, where the compositor cannot start. Every
 # process started here is ended when the script exits; every wait has a
@@ -84,6 +84,19 @@ sway_ready() {
 x11_wait_until $patience "compositor" sway_ready
 swaysock=$(compgen -G "$work/runtime/sway-ipc.*.sock" | head -n 1)
 wayland=(WAYLAND_DISPLAY=wayland-1 XDG_SESSION_TYPE=wayland)
+# The headless seat has a keyboard only while a wtype runs. Each call would
+# add it anew and take it away when done, and a key sent before the program
+# has bound the new keyboard, as a busy one may not have yet, is lost for
+# good. A wtype that waits for the whole run keeps a keyboard on the seat
+# from before the program starts.
+as_player keyboard "${session[@]}" "${wayland[@]}" wtype -s 3600000 -k Shift_L
+keyboard=$x11_last_pid
+seat_has_keyboard() {
+  x11_alive "$keyboard" || fail "the seat's keyboard (wtype) ended: $(<"$work/keyboard.log")"
+  run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg -t get_seats |
+    jq -e '.[] | .capabilities | . == 3 or . == 2 or . == 6 or . == 7' >/dev/null
+}
+x11_wait_until $patience "keyboard on the seat" seat_has_keyboard
 sway_tree() {
   run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg -t get_tree
 }
@@ -176,28 +189,20 @@ signal.pause()' "$work/game/FileManager.dll"
   wait_for_focus "Error"
   # A key can be lost while wtype's keymap is still new to the compositor:
   # Return again while the box still has the keyboard, a while after the last.
-  # On a busy machine Qt's Wayland plugin has been seen to lose every key for
-  # a box whose keyboard focus it took for another surface's; after a while
-  # the box is closed as its close button would close it, through the
-  # compositor, which the box takes as OK as well.
+  # Only the program itself closes the box, on a Return it reads: one that
+  # never reacts fails here.
   pressed_at=-10
-  asked_to_close=no
-  box_started=$SECONDS
-  box_closed() {
+  box_closed_by_return() {
     x11_ended "$program" && return 0
     focused >"$work/focused.log"
     [[ $(<"$work/focused.log") == "bunkwick xdg_shell Error" ]] || return 1
-    if ((SECONDS - box_started >= 12)) && [[ $asked_to_close == no ]]; then
-      echo "Return did not reach the box within 12 s: closing it through the compositor" >&2
-      run_as_player "${session[@]}" SWAYSOCK="$swaysock" swaymsg '[app_id=bunkwick title="^Error$"] kill' >/dev/null
-      asked_to_close=yes
-    elif ((SECONDS - pressed_at >= 3)); then
+    if ((SECONDS - pressed_at >= 3)); then
       type_keys Return
       pressed_at=$SECONDS
     fi
     return 1
   }
-  x11_wait_until $patience "Error box closed, and the end" box_closed
+  x11_wait_until $patience "Error box closed by Return, and the end" box_closed_by_return
   ;;
 *) fail "unknown case: $case" ;;
 esac

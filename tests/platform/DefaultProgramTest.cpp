@@ -133,8 +133,9 @@ TEST_P(DefaultProgram, AnswersBeforeTheOpenerEndsAndLeavesNoProcessBehind)
         ::kill(std::stoi(pid), SIGTERM);
     }
     EXPECT_TRUE(becomesTrue([&] { return !processExists(pid); })) << "xdg-open was left unreaped";
-    if (GetParam().endsByItself)
+    if (GetParam().endsByItself) {
         EXPECT_EQ(answers->taken().size(), GetParam().refusedLater ? 1u : 0u) << "a refusal comes once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenerCase{"desktop_took_it", "exit 0", true, "", false},
                     OpenerCase{"no_program_for_the_kind", "exit 3", false, "status 3", true},
                     OpenerCase{"program_failed", "exit 4", false, "status 4", true},
+                    OpenerCase{"refused_seconds_later", "/bin/sleep 2.5; exit 3", false, "status 3", true},
                     OpenerCase{"program_runs_in_the_foreground", "exec /bin/sleep 60", true, "", false, false},
                     OpenerCase{"not_on_the_path", std::nullopt, false, "xdg-utils", false}),
     [](const testing::TestParamInfo<OpenerCase>& info) { return info.param.what; });

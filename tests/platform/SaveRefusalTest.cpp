@@ -81,8 +81,9 @@ struct PermissionCase {
     mode_t fileMode;
     bool keptByRoot; // the file stays root's instead of going to the ordinary user
     int reason;      // the failure's reason, or 0 when the save goes through
-    // What the detail ends with: whose the file is and what to do.
-    std::string (*advice)();
+    // What the user reads first: whose the file at that path is, and what
+    // to do.
+    std::string (*advice)(const std::string& path);
 };
 
 class Permissions : public LibraryFolderTest, public ::testing::WithParamInterface<PermissionCase> {};
@@ -113,37 +114,37 @@ TEST_P(Permissions, OfTheFileAloneDecideAndARefusalSaysWhoseItIsAndWhatToDo)
     } else {
         EXPECT_EQ(result->status, Status::Failed);
         EXPECT_EQ(result->detail, "The file could not be opened for writing: " + std::string(std::strerror(c.reason))
-                                      + ". " + c.advice());
+                                      + ".");
+        EXPECT_EQ(result->cause, c.advice(folder.at("game/FileManager.dll")));
         EXPECT_EQ(folder.read("game/FileManager.dll"), oldImage);
     }
     EXPECT_EQ(folder.entries("game"), std::vector<std::string>{library});
 }
 
-std::string noAdvice()
+std::string noAdvice(const std::string&)
 {
     return {};
 }
 
-std::string makeYourOwnFileWritable()
+std::string makeYourOwnFileWritable(const std::string& path)
 {
-    return "The file is yours (" + ordinaryUserName()
+    return path + " is yours (" + ordinaryUserName()
            + "), but its permissions do not let you write it. Make it writable for yourself (chmod u+w, or its "
              "Properties in a file manager), then save again.";
 }
 
-std::string askRootOrBecomeRoot()
+std::string askRoot(const std::string& path)
 {
     const std::string user = ordinaryUserName();
-    return "The file belongs to root, and its permissions do not let " + user
-           + " write it. Have root make it writable for " + user
-           + " (chmod or chown), or start Bunkwick as root, then save again.";
+    return path + " belongs to root, and its permissions do not let " + user + " write it. Have root make it writable for "
+           + user + " (chmod) or give it to " + user + " (chown), then save again.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Permissions,
     ::testing::Values(PermissionCase{"FolderNotWritable", 0555, 0644, false, 0, noAdvice},
                       PermissionCase{"FileReadOnly", 0755, 0444, false, EACCES, makeYourOwnFileWritable},
-                      PermissionCase{"FileOfAnotherUser", 0755, 0644, true, EACCES, askRootOrBecomeRoot}),
+                      PermissionCase{"FileOfAnotherUser", 0755, 0644, true, EACCES, askRoot}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

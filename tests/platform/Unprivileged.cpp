@@ -50,19 +50,30 @@ std::optional<save::FileWriteResult> replaceAsOrdinaryUser(const std::string& pa
     int answer[2];
     if (::pipe2(answer, O_CLOEXEC) != 0)
         return std::nullopt;
-    // The answer goes back as the status's number followed by the detail.
+    // The answer goes back as the status's number followed by the detail and
+    // the cause, a zero byte between them.
     ChildProcess child([&] {
         ::close(answer[0]);
         if (!becomeOrdinaryUser())
             return 1;
         const save::FileWriteResult result = save::replaceFileContents(path, bytes, expectedOnDisk);
         const char status = static_cast<char>(result.status);
-        return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail) ? 0 : 1;
+        return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail)
+                       && writeAll(answer[1], std::string_view("", 1)) && writeAll(answer[1], result.cause)
+                   ? 0
+                   : 1;
     });
     ::close(answer[1]);
     const std::string reply = readToEnd(answer[0]);
     const ChildProcess::Ending ending = child.wait();
     if (!ending.exited || ending.code != 0 || reply.empty())
         return std::nullopt;
-    return save::FileWriteResult{static_cast<save::FileWriteResult::Status>(reply[0]), reply.substr(1)};
+    const std::size_t between = reply.find('\0', 1);
+    if (between == std::string::npos)
+        return std::nullopt;
+    save::FileWriteResult result;
+    result.status = static_cast<save::FileWriteResult::Status>(reply[0]);
+    result.detail = reply.substr(1, between - 1);
+    result.cause = reply.substr(between + 1);
+    return result;
 }

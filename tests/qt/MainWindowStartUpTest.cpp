@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -91,6 +93,34 @@ TEST_F(MainWindowStartUp, ShowsAStoredNameThatLooksLikeMarkupAsItIs)
     EXPECT_TRUE(tooltipShownBy(w.Label2).contains(QStringLiteral("&lt;i&gt;"))) << "escaped for the tooltip";
 }
 
+// A hint with a long path is broken into lines no wider than the Windows
+// build's: at most 640 pixels at 96 dots per inch, every word kept.
+TEST_F(MainWindowStartUp, TheHintIsBrokenIntoLinesOfABoundedWidth)
+{
+    folder.write("FileManager.dll", makeLibraryImage("SH3"));
+    QtMainWindow& w = start();
+    const std::string path = "/home/player/.local/share/Steam/steamapps/compatdata/1234567/pfx/drive_c/users/"
+                             "steamuser/Documents/SH3_and_a_folder_name_long_enough_to_need_a_break_of_its_own";
+    const std::string hint = "The game keeps its saved games in the folder below, which does not exist yet, "
+                             "until the game makes it on its first save:\n" + path;
+    w.setCurrentFolderCaption("Current save folder: My Documents\\SH3", [hint] { return hint; });
+    const QString shown = tooltipShownBy(w.Label2);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    ASSERT_NE(tip, nullptr);
+    const qreal dotsPerInch = w.Label2->screen()->logicalDotsPerInchX();
+    EXPECT_LE(tip->width(), 640 * dotsPerInch / 96) << tip->width() << " pixels wide";
+    EXPECT_GT(shown.count(QStringLiteral("<br>")), 2) << shown.toStdString();
+    QString words = shown;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    words.remove(QLatin1Char(' '));
+    EXPECT_EQ(words, QString::fromStdString(hint).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    QToolTip::hideText();
+}
+
 // The desktop may refuse ReadMe.htm from the opener's thread after the press
 // was handled: while the window is there the warning reaches it, once it has
 // gone nothing does.
@@ -121,6 +151,22 @@ TEST_F(LateReadmeRefusal, WarnsOnTheWindowsThread)
     refuseFromAnotherThread();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.met.empty(); }, 10000));
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ReadMe.htm could not be opened."});
+}
+
+TEST_F(LateReadmeRefusal, AFailureWhileWarningIsShownAndTheWindowGoesOn)
+{
+    boxes.whileShown = [](const RecordingMessageBoxes::Box& box) {
+        if (box.kind == MessageBoxes::Kind::Warning)
+            throw std::bad_alloc();
+    };
+    QtMainWindow& w = start();
+    w.btnReadme->click();
+    ASSERT_TRUE(later);
+    refuseFromAnotherThread();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.met.size() == 2; }, 10000));
+    EXPECT_EQ(boxes.met[1].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[1].text, "Bunkwick ran out of memory.");
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(LateReadmeRefusal, ShowsNothingOnceTheWindowHasGone)
@@ -167,7 +213,7 @@ TEST_F(MainWindowStartUp, ALibraryTooShortForTheFieldCanNeitherBeEditedNorSaved)
 {
     folder.write("FileManager.dll", std::string(20, 'x'));
     QtMainWindow& w = start();
-    EXPECT_TRUE(boxes.met.empty());
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"FileManager.dll is too short to hold the save-folder name."});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.edtFN->text(), "");
     EXPECT_FALSE(w.edtFN->isEnabled());

@@ -223,12 +223,17 @@ TEST(FileRead, ReadsAFileAnotherProgramHasOpenForWriting)
 TEST(FileRead, AFileThatCannotBeOpenedIsToldApart)
 {
     TemporaryFolder folder;
-    EXPECT_EQ(platform::readWholeFile(folder.at("missing.dll")).status, platform::FileReadResult::Status::OpenFailed);
+    const platform::FileReadResult missing = platform::readWholeFile(folder.at("missing.dll"));
+    EXPECT_EQ(missing.status, platform::FileReadResult::Status::OpenFailed);
     folder.write("FileManager.dll", "the library");
     ChildProgram holder(FILE_HOLDER_PROGRAM, {"exclusive", folder.at("FileManager.dll")});
     ASSERT_EQ(holder.nextLine(), "held");
-    EXPECT_EQ(platform::readWholeFile(folder.at("FileManager.dll")).status,
-              platform::FileReadResult::Status::OpenFailed);
+    const platform::FileReadResult held = platform::readWholeFile(folder.at("FileManager.dll"));
+    EXPECT_EQ(held.status, platform::FileReadResult::Status::OpenFailed);
+    // Each with the system's own reason, which tells the two apart.
+    EXPECT_NE(missing.error, "");
+    EXPECT_NE(held.error, "");
+    EXPECT_NE(missing.error, held.error);
 }
 
 TEST(ExecutablePath, IsTheRunningTestProgram)

@@ -113,7 +113,7 @@ TEST_F(Save, OfAReadOnlyFileSaysToClearTheAttribute)
     ASSERT_TRUE(::SetFileAttributesA("FileManager.dll", FILE_ATTRIBUTE_READONLY));
     const save::FileWriteResult result = save();
     EXPECT_EQ(result.status, Status::Failed);
-    EXPECT_NE(result.detail.find("read-only"), std::string::npos) << result.detail;
+    EXPECT_NE(result.cause.find("read-only"), std::string::npos) << "read first: " << result.cause;
     EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", oldImage));
 }

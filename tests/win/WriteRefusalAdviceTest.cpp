@@ -18,6 +18,8 @@ struct AdviceCase {
     platform::WriteRefusal refusal;
     std::vector<std::string> says;
     std::vector<std::string> never;
+    // What the advice begins with, where it must lead with the cause.
+    std::string leads = {};
 };
 
 void PrintTo(const AdviceCase& c, std::ostream* os)
@@ -51,6 +53,7 @@ TEST_P(WriteRefusalAdvice, SaysWhatMustChangeInTheTermsOfTheSystem)
         EXPECT_NE(advice.find(part), std::string::npos) << "no \"" << part << "\" in: " << advice;
     for (const std::string& part : GetParam().never)
         EXPECT_EQ(advice.find(part), std::string::npos) << "\"" << part << "\" in: " << advice;
+    EXPECT_EQ(advice.rfind(GetParam().leads, 0), 0u) << advice;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"DeniedAndAnotherUsersUnderWine",
                    underWine(Kind::AccessDenied, false),
                    {"/home/ann/Games/SH3/FileManager.dll", "another Linux user", "chmod", "chown", "ann"},
-                   {"administrator"}},
+                   {"administrator"},
+                   "FileManager.dll, which is /home/ann/Games/SH3/FileManager.dll on Linux, belongs to another "
+                   "Linux user, and its permissions do not let ann write it."},
         AdviceCase{"DeniedAndThePlayersOwnUnderWine",
                    underWine(Kind::AccessDenied, true),
                    {"/home/ann/Games/SH3/FileManager.dll", "is yours (ann)", "chmod u+w"},

@@ -3,7 +3,6 @@
 #include "CurrentFolder.h"
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <spawn.h>
@@ -17,11 +16,6 @@ namespace platform {
 namespace {
 
 const char* const Opener = "xdg-open";
-
-// How long xdg-open may take to answer. With some desktops it runs the
-// program it chose in the foreground, for as long as that program runs, so
-// still running after this long means the desktop took the file.
-constexpr std::chrono::milliseconds AnswerWait{2000};
 
 bool isUnreserved(unsigned char c)
 {
@@ -95,7 +89,6 @@ DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateR
         return {false, std::string("The current folder could not be found: ") + std::strerror(errno) + "."};
     std::string url = fileUrl(folder + (folder.back() == '/' ? "" : "/") + name);
 
-    const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int error = spawnOpener(pid, url);
     if (error == ENOENT)
@@ -107,15 +100,15 @@ DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateR
     // A thread of its own waits for xdg-open to end, so that the caller's
     // window goes on while it runs, and so that it is reaped however long the
     // program it runs stays open. A double fork would reap it too, but would
-    // hide its exit status.
-    std::thread([pid, started, lateRefusal] {
+    // hide its exit status. With some desktops xdg-open runs the program it
+    // chose in the foreground and fails only when that program does, however
+    // late: that is a refusal all the same.
+    std::thread([pid, lateRefusal] {
         int status = 0;
         pid_t waited = 0;
         do
             waited = ::waitpid(pid, &status, 0);
         while (waited == -1 && errno == EINTR);
-        if (std::chrono::steady_clock::now() - started > AnswerWait)
-            return;
         if (waited != pid)
             lateRefusal({false, std::string("How ") + Opener + " ended could not be learned."});
         else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

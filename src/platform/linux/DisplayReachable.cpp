@@ -19,16 +19,18 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+} // namespace
+
 // A compositor's socket is WAYLAND_DISPLAY itself when that is a whole path,
-// else that name in XDG_RUNTIME_DIR, as the Wayland client library finds it.
-bool waylandReachable()
+// else that name in XDG_RUNTIME_DIR.
+bool waylandDisplayReachable()
 {
     // A compositor that started this program may hand it a connected socket.
     if (!environment("WAYLAND_SOCKET").empty())
         return true;
     std::string path = environment("WAYLAND_DISPLAY");
     if (path.empty())
-        return false;
+        path = "wayland-0";
     if (path.front() != '/') {
         const std::string runtime = environment("XDG_RUNTIME_DIR");
         if (runtime.empty())
@@ -45,20 +47,13 @@ bool waylandReachable()
            && ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
-bool xReachable()
+bool xDisplayReachable()
 {
     if (environment("DISPLAY").empty())
         return false;
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
                                                                                  &xcb_disconnect);
     return !xcb_connection_has_error(connection.get());
-}
-
-} // namespace
-
-bool displayReachable()
-{
-    return waylandReachable() || xReachable();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ FileReadResult readWholeFile(const std::string& name)
     FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         result.status = FileReadResult::Status::OpenFailed;
+        result.error = std::strerror(errno);
         return result;
     }
     struct stat info {};

@@ -14,9 +14,10 @@
 namespace platform {
 namespace {
 
-// Why the file could not be opened for writing, and where the system's
-// reason leaves the user without a next step, what to do.
-std::string notOpened(SystemCalls& system, const std::string& name, int error)
+// Why the file could not be opened for writing: the system's reason, and
+// where that leaves the user without a next step, the cause it stands for
+// and what to do.
+HoldResult notOpened(SystemCalls& system, const std::string& name, int error)
 {
     std::string detail = "The file could not be opened for writing: " + std::system_category().message(error);
     switch (error) {
@@ -24,8 +25,7 @@ std::string notOpened(SystemCalls& system, const std::string& name, int error)
         struct stat info {};
         const std::optional<uid_t> owner =
             system.statAt(AT_FDCWD, name.c_str(), &info, 0) == 0 ? std::optional<uid_t>(info.st_uid) : std::nullopt;
-        detail += ". " + permissionAdvice(owner, ::geteuid());
-        break;
+        return {nullptr, detail + ".", permissionAdvice(name, owner, ::geteuid())};
     }
     case EROFS:
         detail += ". The disk it lies on is mounted read-only: mount it for writing, then save again.";
@@ -33,7 +33,7 @@ std::string notOpened(SystemCalls& system, const std::string& name, int error)
     default:
         break;
     }
-    return detail;
+    return {nullptr, detail};
 }
 
 } // namespace
@@ -48,7 +48,7 @@ HoldResult holdFile(const std::string& name, SystemCalls& system)
     if (fd < 0 && errno == EWOULDBLOCK)
         return {nullptr, inUseDetail({})};
     if (fd < 0)
-        return {nullptr, notOpened(system, name, errno)};
+        return notOpened(system, name, errno);
     auto file = std::make_unique<LeasedFile>(system, name, fd);
     if (!file->refusal().empty())
         return {nullptr, file->refusal()};

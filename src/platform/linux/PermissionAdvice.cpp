@@ -1,26 +1,15 @@
 #include "PermissionAdvice.h"
 
+#include "CurrentFolder.h"
+#include "WritePermissionAdvice.h"
+
 #include <pwd.h>
 #include <vector>
 
 namespace platform {
+namespace {
 
-std::string permissionAdvice(std::optional<uid_t> owner, uid_t user)
-{
-    const std::string name = userName(user);
-    if (!owner)
-        return "Make it writable for " + name + ", then save again.";
-    if (*owner == user)
-        return "The file is yours (" + name + "), but its permissions do not let you write it. Make it writable for "
-               "yourself (chmod u+w, or its Properties in a file manager), then save again.";
-    const std::string ownerName = userName(*owner);
-    // Root may change any file's permissions; anyone else only their own.
-    const std::string whoCanChange = *owner == 0 ? ownerName : ownerName + " or root";
-    return "The file belongs to " + ownerName + ", and its permissions do not let " + name + " write it. Have "
-           + whoCanChange + " make it writable for " + name + " (chmod or chown), or start Bunkwick as " + ownerName
-           + ", then save again.";
-}
-
+// The user's login name; a number that has none is named as such.
 std::string userName(uid_t user)
 {
     std::vector<char> buffer(4096);
@@ -29,6 +18,32 @@ std::string userName(uid_t user)
     if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
         return found->pw_name;
     return "user " + std::to_string(user);
+}
+
+std::optional<std::string> wholePath(const std::string& name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    const std::string folder = currentFolder();
+    if (folder.empty())
+        return std::nullopt;
+    return folder + (folder.back() == '/' ? "" : "/") + name;
+}
+
+} // namespace
+
+std::string permissionAdvice(const std::string& name, std::optional<uid_t> owner, uid_t user)
+{
+    rules::WritePermissionFacts facts;
+    facts.name = name;
+    facts.path = wholePath(name);
+    facts.user = userName(user);
+    if (owner) {
+        facts.ownedByUser = *owner == user;
+        if (*owner != user)
+            facts.owner = userName(*owner);
+    }
+    return rules::writePermissionAdvice(facts);
 }
 
 } // namespace platform

@@ -6,12 +6,10 @@
 
 namespace platform {
 
-// What `user` can do about a file whose permissions do not let them write
-// it: who owns it, and how it becomes writable. The owner is unknown when
-// the file could not be examined.
-std::string permissionAdvice(std::optional<uid_t> owner, uid_t user);
-
-// The user's login name; a number that has none is named as such.
-std::string userName(uid_t user);
+// What `user` can do about the file `name` (relative to the current folder,
+// or a whole path) whose permissions do not let them write it: whose it is,
+// where it lies, and how it becomes writable. The owner is unknown when the
+// file could not be examined.
+std::string permissionAdvice(const std::string& name, std::optional<uid_t> owner, uid_t user);
 
 } // namespace platform

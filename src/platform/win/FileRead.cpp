@@ -1,6 +1,7 @@
 #include "FileRead.h"
 
 #include "FileHandle.h"
+#include "SystemMessage.h"
 #include "Utf16.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ FileReadResult readWholeFile(const std::string& name)
     const FileHandle file(::CreateFileW(wideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
-        return {FileReadResult::Status::OpenFailed, {}, {}};
+        return {FileReadResult::Status::OpenFailed, {}, systemMessage(::GetLastError())};
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size))
         return {FileReadResult::Status::ReadFailed, {}, streamReadError};

@@ -9,15 +9,15 @@ namespace platform {
 
 HoldResult holdFile(const std::string& name)
 {
-    if (std::optional<std::string> readOnly = readOnlyRefusal(name))
-        return {nullptr, std::move(*readOnly)};
+    if (std::optional<HoldResult> readOnly = readOnlyRefusal(name))
+        return std::move(*readOnly);
     // No sharing at all, from the check to the end of the write: while the
     // game has the library loaded, or any program has it open, this open
     // fails, and once it succeeds no other program can open or load it.
     const HANDLE handle = ::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return {nullptr, notOpened(::GetLastError(), name)};
+        return notOpened(::GetLastError(), name);
     return {std::make_unique<ExclusiveFile>(handle), {}};
 }
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::optional<std::string> readOnlyRefusal(const std::string& name)
+std::optional<HoldResult> readOnlyRefusal(const std::string& name)
 {
     // Windows refuses to open a read-only file for writing, with the same
     // error as for a folder the user may not write; Wine run by root opens it
@@ -15,26 +15,27 @@ std::optional<std::string> readOnlyRefusal(const std::string& name)
     // whose file it is then decides the advice.
     if (const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(name).c_str());
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return adviceFor(examineWriteRefusal(WriteRefusal::Kind::ReadOnly, name));
+        return HoldResult{nullptr, {}, adviceFor(examineWriteRefusal(WriteRefusal::Kind::ReadOnly, name))};
     return std::nullopt;
 }
 
-std::string notOpened(DWORD error, const std::string& name)
+HoldResult notOpened(DWORD error, const std::string& name)
 {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return name + " is in use by another program; the game keeps it loaded while it runs. "
-                      "Close that program, then save again.";
+        return {nullptr, name + " is in use by another program; the game keeps it loaded while it runs. "
+                                "Close that program, then save again."};
     case ERROR_ACCESS_DENIED:
         // On Windows a game under Program Files: this program asks for no
         // rights of its own and is never redirected to a private copy.
         // Under Wine, the file's Linux permissions.
-        return adviceFor(examineWriteRefusal(WriteRefusal::Kind::AccessDenied, name));
+        return {nullptr, systemMessage(error), adviceFor(examineWriteRefusal(WriteRefusal::Kind::AccessDenied, name))};
     case ERROR_WRITE_PROTECT:
-        return "The disk that holds " + name + " is write-protected. Remove its write protection, then save again.";
+        return {nullptr, "The disk that holds " + name + " is write-protected. Remove its write protection, then save "
+                         "again."};
     default:
-        return name + " could not be opened for writing: " + systemMessage(error);
+        return {nullptr, name + " could not be opened for writing: " + systemMessage(error)};
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldFile.h"
+
 #include <optional>
 #include <string>
 #include <windows.h>
@@ -8,10 +10,10 @@ namespace platform {
 
 // Why the file `name` cannot be opened for writing, asked before trying:
 // its read-only attribute, where it is set.
-std::optional<std::string> readOnlyRefusal(const std::string& name);
+std::optional<HoldResult> readOnlyRefusal(const std::string& name);
 
 // Why the file `name` could not be opened for writing, from the open's
 // error, and what the user can do.
-std::string notOpened(DWORD error, const std::string& name);
+HoldResult notOpened(DWORD error, const std::string& name);
 
 } // namespace platform

@@ -1,11 +1,11 @@
 #include "WriteRefusalAdvice.h"
 
+#include "Joined.h"
 #include "SystemFunction.h"
 #include "Utf16.h"
 #include "WineHost.h"
+#include "WritePermissionAdvice.h"
 
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -72,17 +72,6 @@ std::optional<bool> ownedByUser(const std::string& name)
     return equalSid(owner, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) != 0;
 }
 
-// One text of many parts. Put together by one loop: chains of + are each
-// expanded in place by the optimiser, which made this file alone a dozen
-// kilobytes of the executable.
-std::string joined(std::initializer_list<std::string_view> parts)
-{
-    std::string text;
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
-}
-
 } // namespace
 
 WriteRefusal examineWriteRefusal(WriteRefusal::Kind kind, const std::string& name)
@@ -106,26 +95,21 @@ std::string adviceFor(const WriteRefusal& refusal)
     // Clearing the attribute works under Wine too, for the file's owner.
     const bool othersFile = refusal.ownedByUser == false;
     if (refusal.kind == Kind::ReadOnly && (!refusal.underWine || !othersFile))
-        return joined({name, " is read-only. Clear \"Read-only\" in its Properties, then save again."});
+        return rules::joined({name, " is read-only. Clear \"Read-only\" in its Properties, then save again."});
     if (!refusal.underWine)
-        return joined({"Windows does not let this program write ", name,
+        return rules::joined({"Windows does not let this program write ", name,
                        ": where it lies, for instance below Program Files, only an administrator may change "
                        "files. Start Bunkwick with \"Run as administrator\", then save again."});
 
-    // Under Wine, Linux's permissions decide, and Wine has no administrator.
-    const std::string user = refusal.linuxUser.value_or("the Linux user Wine runs Bunkwick as");
-    const std::string where = refusal.linuxPath ? joined({", which is ", *refusal.linuxPath, " on Linux,"}) : "";
-    if (refusal.ownedByUser == true)
-        return joined({name, where, " is yours (", user,
-                       "), but its permissions do not let you write it. Make it writable for yourself (chmod u+w, "
-                       "or its Properties in a file manager), then save again."});
-    const std::string remedy = joined({"Have its owner make it writable for ", user,
-                                       othersFile ? " (chmod)" : " (chmod u+w)", ", or root give it to ", user,
-                                       " (chown), then save again."});
-    if (othersFile)
-        return joined({name, where, " belongs to another Linux user, and its permissions do not let ", user,
-                       " write it. ", remedy});
-    return joined({"The permissions of ", name, where, " do not let ", user, " write it. ", remedy});
+    // Under Wine, Linux's permissions decide, and Wine has no administrator;
+    // it tells whether the file is the user's, but not whose else it is.
+    rules::WritePermissionFacts facts;
+    facts.name = name;
+    facts.path = refusal.linuxPath;
+    facts.user = refusal.linuxUser;
+    facts.ownedByUser = refusal.ownedByUser;
+    facts.underWine = true;
+    return rules::writePermissionAdvice(facts);
 }
 
 } // namespace platform
