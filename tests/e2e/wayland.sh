@@ -138,7 +138,7 @@ save)
   [[ -n $x_display ]] && display=(DISPLAY="$x_display")
   expected=$'38521 123 121\n38522 110 0\n38523 63 0'
   library_holds_the_name() {
-    { cmp -l "$work/library-before" "$work/game/FileManager.dll" || true; } | awk '{print $1, $2, $3}' >"$work/changed.log"
+    { cmp -l "$work/library-before" "$work/game/FileManager.dll" 2>&1 || true; } | awk '{print $1, $2, $3}' >"$work/changed.log"
     [[ $(<"$work/changed.log") == "$expected" ]]
   }
   # saved_by_keyboard: starts the program and, once its window has the
@@ -155,8 +155,9 @@ save)
     run_as_player "${session[@]}" "${wayland[@]}" wtype -k Shift_L -s 300 Q -k Tab -k space
     local deadline=$((SECONDS + 10))
     until library_holds_the_name; do
-      cmp -s "$work/library-before" "$work/game/FileManager.dll" ||
-        fail "the library changed, but not to the typed name: $(<"$work/changed.log")"
+      # Judged on the one comparison just made: a second look could see a
+      # Save that landed in between.
+      [[ ! -s $work/changed.log ]] || fail "the library changed, but not to the typed name: $(<"$work/changed.log")"
       if ((SECONDS >= deadline)); then
         x11_stop "$program"
         return 1
