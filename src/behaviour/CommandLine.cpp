@@ -67,6 +67,34 @@ std::optional<std::string> CommandLine::printout() const
     return notes.text() + "Bunkwick " + info.GetVersionString(3) + "\n";
 }
 
+bool CommandLine::gameFolderStillUnknown() const
+{
+    if (m_argument.action != rules::GameArgument::Action::StayHere || m_services.holdsLibrary("."))
+        return false;
+    return m_services.ownFolder.empty() || !m_services.holdsLibrary(m_services.ownFolder)
+           || !m_services.enterFolder(m_services.ownFolder);
+}
+
+bool CommandLine::enterChosenFolder(const std::optional<std::string>& folder, MessageBoxes& boxes) const
+{
+    if (folder && m_services.enterFolder(*folder))
+        return true;
+    if (folder) {
+        boxes.error(exitNotice("FileManager.dll not found. "),
+                    "Bunkwick could not open the folder \"" + *folder + "\". Make sure you may open it, then start "
+                    "Bunkwick again.");
+        return false;
+    }
+    const std::string own = m_services.ownFolder.empty() || m_services.ownFolder == m_services.currentFolder()
+                                ? std::string()
+                                : "and in its own folder:\n" + m_services.ownFolder + "\n\n";
+    boxes.error(exitNotice("FileManager.dll not found. "),
+                "Bunkwick looked for it in this folder:\n" + m_services.currentFolder() + "\n\n" + own
+                    + "No game's folder was chosen. Start Bunkwick again and choose a copy of the game or its "
+                      "folder, the one that holds FileManager.dll; or start Bunkwick from that folder.");
+    return false;
+}
+
 bool CommandLine::enterGameFolder(MessageBoxes& boxes) const
 {
     using Action = rules::GameArgument::Action;

@@ -5,6 +5,7 @@
 #include "MenuBarStyle.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
+#include "QtChooserWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
 #include "WindowIcon.h"
@@ -61,6 +62,14 @@ int main(int argc, char* argv[])
     // The game's folder becomes current before any window looks into it.
     if (!commandLine.enterGameFolder(boxes))
         return CommandLine::RefusedStatus;
+    // Started where the game is not, as from the desktop's menu: the player
+    // picks one of the copies found, and Bunkwick goes on in its folder.
+    if (commandLine.gameFolderStillUnknown()) {
+        std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
+        // Giving up ends as the main window's box of a missing library does.
+        if (!commandLine.enterChosenFolder(chosen, boxes))
+            return 0;
+    }
     // Each window makes its behaviour and hands it its events.
     QtMainWindow frmMain(MainServices{}, boxes);
     // Made hidden right after the main window, and filled now.
