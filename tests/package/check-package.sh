@@ -40,13 +40,19 @@ for size in "${sizes[@]}"; do
   [[ $(file -b "$installed") == "PNG image data, $size x $size, "* ]] || { echo "not a $size pixel PNG: $(file -b "$installed")"; exit 1; }
 done
 # The desktop entry as desktop-file-validate reads it, offered for the game's
-# library's own type alone, out of the menu.
+# library's own type alone, and in the menu's games: a start from there
+# finds the game's copies.
 entry=$unpacked/usr/share/applications/bunkwick.desktop
 desktop-file-validate "$entry" || { echo "the desktop entry does not validate"; exit 1; }
-for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'NoDisplay=true' \
+for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'Categories=Game;' \
   'MimeType=application/x-sh3-filemanager-library;'; do
   grep -qxF "$line" "$entry" || { echo "the desktop entry lacks $line"; cat "$entry"; exit 1; }
 done
+if grep -q '^NoDisplay=' "$entry"; then
+  echo "the desktop entry keeps itself out of the menu"
+  cat "$entry"
+  exit 1
+fi
 # Qt's Wayland plugin is recommended, beside what was before.
 recommends=$(dpkg-deb -f "$package" Recommends)
 for package_name in qt6-wayland xdg-utils fonts-wine; do
