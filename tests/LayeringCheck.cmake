@@ -29,6 +29,7 @@ set(rules
   "platform/win|${below_front_ends}|${posix_headers}|${save_headers}"
   "platform|${below_front_ends}|${save_headers}"
   "save|${below_front_ends}|${system_headers}"
+  "gamesearch|${below_front_ends}|${system_headers}|${save_headers}"
   "filelist|${below_front_ends}|${system_headers}"
   "jpeg|${below_front_ends}|${system_headers}"
   "behaviour|${below_front_ends}|${system_headers}"

@@ -6,8 +6,8 @@
 #include "GameCodePage.h"
 #include "LoadedLibrary.h"
 #include "PathOnDisk.h"
+#include "ProtonSaveFolder.h"
 #include "ReplaceFileContents.h"
-#include "SaveFolder.h"
 #include "WindowTitles.h"
 
 #include <functional>
@@ -29,9 +29,10 @@ struct MainServices {
     std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
         platform::openWithDefaultProgram;
     // Where the game keeps the saved games of a name, for the game in the
-    // current folder, and what is there now.
+    // current folder, and what is there now. A copy outside any Wine prefix
+    // may be a Steam copy that Proton runs in a prefix of its own.
     std::function<std::optional<std::string>(const std::string&)> saveFolderPath = [](const std::string& name) {
-        return platform::saveFolderPath(platform::currentFolder(), name);
+        return gamesearch::saveFolderOfCopy(platform::currentFolder(), name);
     };
     std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
     std::function<platform::CodePage()> gameCodePage = platform::gameCodePage;

@@ -1,16 +1,20 @@
 #include "InstalledCopies.h"
 
-// PLACEHOLDER: replaced by the search itself.
+#include "CopySearch.h"
+#include "GameLibrary.h"
+#include "GamePlaces.h"
+
 namespace gamesearch {
 
-std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>&)
+std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>& stop)
 {
-    return {};
+    const SearchSystem system;
+    return CopySearch(system, stop).search(platform::gamePlaces(platform::environmentVariable));
 }
 
-std::optional<GameCopy> copyInFolder(const std::string&)
+std::optional<GameCopy> copyInFolder(const std::string& folder)
 {
-    return std::nullopt;
+    return copyAt(folder, SearchSystem{});
 }
 
 } // namespace gamesearch

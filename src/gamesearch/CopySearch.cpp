@@ -1,0 +1,179 @@
+#include "CopySearch.h"
+
+#include "GameLibrary.h"
+#include "KeyValue.h"
+#include "SteamLibraries.h"
+
+#include <algorithm>
+
+namespace gamesearch {
+namespace {
+
+// Where Wine's installers put programs inside a prefix's drive C:.
+const char* const PrefixProgramFolders[] = {"Program Files (x86)", "Program Files", "GOG Games", "Games"};
+
+} // namespace
+
+CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits)
+    : m_system(system)
+    , m_stop(stop)
+    , m_limits(limits)
+{
+}
+
+std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
+{
+    m_otherHomes.clear();
+    for (const std::string& home : places.otherHomes)
+        m_otherHomes.push_back(systemPath(home));
+    for (const platform::RegistryValue& value : places.steamFolderValues)
+        if (const std::optional<std::string> folder = m_system.registryText(value))
+            searchSteam(*folder);
+    for (const std::string& folder : places.steamFolders)
+        searchSteam(folder);
+    for (const platform::RegistryEntries& entries : places.installEntries)
+        for (const std::string& entry : m_system.registrySubkeys(entries.root, entries.key)) {
+            if (stopped())
+                break;
+            const std::optional<std::string> folder =
+                m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
+            if (folder)
+                searchTree(*folder, m_limits.installEntryDepth);
+        }
+    for (const std::string& folder : places.programFolders)
+        searchTree(folder, m_limits.programFolderDepth);
+    for (const std::string& prefix : places.prefixes)
+        searchPrefix(prefix);
+    for (const std::string& parent : places.prefixParents) {
+        std::vector<std::string> prefixes;
+        if (stopped() || inOtherHome(systemPath(parent)))
+            continue;
+        m_system.listFolder(systemPath(parent), [&](const platform::SearchEntry& entry) {
+            if (entry.folder && !entry.link)
+                prefixes.push_back(entry.name);
+        });
+        std::sort(prefixes.begin(), prefixes.end());
+        for (const std::string& prefix : prefixes)
+            searchPrefix(below(systemPath(parent), prefix));
+    }
+    return std::move(m_copies);
+}
+
+void CopySearch::searchSteam(const std::string& steamFolder)
+{
+    const std::string steam = systemPath(steamFolder);
+    if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.folderIdentity(steam)
+        || !m_system.searchableDrive(steam))
+        return;
+    for (const std::string& library : steamLibraries(steam))
+        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth);
+}
+
+std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
+{
+    // Steam's own folder is its first library, also when the list is lost.
+    std::vector<std::string> libraries{steam};
+    for (const std::string& list : {below(below(steam, "steamapps"), "libraryfolders.vdf"),
+                                    below(below(steam, "config"), "libraryfolders.vdf")}) {
+        const std::optional<std::string> text = m_system.readFileStart(list, m_limits.storeFileBytes);
+        if (!text)
+            continue;
+        // A list cut off at the limit is broken, and read as nothing.
+        const std::optional<std::vector<KeyValue>> file = readKeyValues(*text);
+        if (!file)
+            continue;
+        const std::vector<std::string> listed = steamLibraryPaths(*file);
+        libraries.insert(libraries.end(), listed.begin(), listed.end());
+        break;
+    }
+    return libraries;
+}
+
+void CopySearch::searchPrefix(const std::string& prefix)
+{
+    const std::string driveC = below(systemPath(prefix), "drive_c");
+    for (const char* programs : PrefixProgramFolders)
+        searchTree(below(driveC, programs), m_limits.programFolderDepth);
+}
+
+void CopySearch::searchTree(const std::string& root, std::size_t depth)
+{
+    const std::string folder = systemPath(root);
+    if (folder.empty() || inOtherHome(folder))
+        return;
+    enter(folder, depth, std::nullopt);
+}
+
+void CopySearch::enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume)
+{
+    if (stopped() || m_foldersEntered >= m_limits.folders)
+        return;
+    const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
+    if (!identity || m_entered.count(*identity))
+        return;
+    // A place's own drive is looked at first, and a drive mounted below it
+    // when the walk comes to it.
+    if (parentVolume != identity->volume && !m_system.searchableDrive(folder))
+        return;
+    m_entered.insert(*identity);
+    ++m_foldersEntered;
+    bool holdsLibrary = false;
+    std::vector<std::string> folders;
+    const bool listed = m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
+        if (entry.name == GameLibraryName && !entry.folder)
+            holdsLibrary = true;
+        else if (entry.folder && !entry.link && depth > 0)
+            folders.push_back(entry.name);
+    });
+    if (!listed)
+        return;
+    // A copy's own folders hold the game's data, not further copies.
+    if (holdsLibrary) {
+        if (std::optional<GameCopy> copy = copyAt(folder, m_system)) {
+            m_copies.push_back(std::move(*copy));
+            return;
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& name : folders)
+        enter(below(folder, name), depth - 1, identity->volume);
+}
+
+bool CopySearch::stopped() const
+{
+    return m_stop.load(std::memory_order_relaxed);
+}
+
+bool CopySearch::inOtherHome(const std::string& path) const
+{
+    // Windows' paths differ in letter case alone when Steam writes them.
+    const bool anyCase = m_system.separator == '\\';
+    const auto same = [anyCase](char a, char b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return anyCase ? lower(a) == lower(b) : a == b;
+    };
+    return std::any_of(m_otherHomes.begin(), m_otherHomes.end(), [&](const std::string& home) {
+        return !home.empty() && path.size() >= home.size()
+               && std::equal(home.begin(), home.end(), path.begin(), same)
+               && (path.size() == home.size() || path[home.size()] == m_system.separator);
+    });
+}
+
+std::string CopySearch::below(const std::string& folder, const std::string& name) const
+{
+    if (!folder.empty() && folder.back() == m_system.separator)
+        return folder + name;
+    return folder + m_system.separator + name;
+}
+
+std::string CopySearch::systemPath(std::string path) const
+{
+    // Steam writes its folder on Windows with forward slashes.
+    if (m_system.separator == '\\')
+        std::replace(path.begin(), path.end(), '/', '\\');
+    while (path.size() > 1 && path.back() == m_system.separator && path[path.size() - 2] != ':')
+        path.pop_back();
+    return path;
+}
+
+} // namespace gamesearch

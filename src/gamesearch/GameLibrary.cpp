@@ -1,0 +1,18 @@
+#include "GameLibrary.h"
+
+#include "NameField.h"
+
+namespace gamesearch {
+
+std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& system)
+{
+    // Only the bytes up to the field's end are read: a library is some
+    // megabytes, and a search may meet many.
+    const std::optional<std::string> start =
+        system.readFileStart(folder + system.separator + GameLibraryName, rules::NameFieldIndex + rules::NameFieldWidth);
+    if (!start || !rules::holdsNameField(*start))
+        return std::nullopt;
+    return GameCopy{folder, "My Documents\\" + system.decodeName(rules::readNameField(*start))};
+}
+
+} // namespace gamesearch

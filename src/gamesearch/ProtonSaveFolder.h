@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SearchSystem.h"
+
+#include <optional>
+#include <string>
+
+namespace gamesearch {
+
+// For a copy in a Steam library's steamapps/common, the folder `name`
+// (UTF-8) in the My Documents of the Proton prefix Steam made for it: the
+// library's manifest whose installdir is the copy's folder names the game,
+// and its prefix is steamapps/compatdata/APPID/pfx. Nothing when the copy
+// lies elsewhere, no manifest names it, or the prefix is not there yet.
+std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const std::string& name,
+                                            const SearchSystem& system = {});
+
+// Where the game in that folder keeps the saved games of `name`: in the My
+// Documents this system gives it (platform::saveFolderPath), or else in
+// its Proton prefix. Nothing when neither can be told.
+std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name);
+
+} // namespace gamesearch

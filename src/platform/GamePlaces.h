@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Registry.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Subkeys of a key, each of which may name an installed game's folder in
+// one of its values.
+struct RegistryEntries {
+    RegistryRoot root;
+    std::string key;
+    std::string valueName;
+};
+
+// Where this system's stores and installers put games, each list in the
+// order it is searched.
+struct GamePlaces {
+    // Registry values naming Steam's own folder, then Steam's usual folders.
+    std::vector<RegistryValue> steamFolderValues;
+    std::vector<std::string> steamFolders;
+    // Installers' entries, each naming one game's folder.
+    std::vector<RegistryEntries> installEntries;
+    // Folders that hold programs a few levels down.
+    std::vector<std::string> programFolders;
+    // Wine prefixes, then folders each of whose folders is a prefix.
+    std::vector<std::string> prefixes;
+    std::vector<std::string> prefixParents;
+    // The homes of the system's other users, which are never entered.
+    std::vector<std::string> otherHomes;
+};
+
+// The value of an environment variable; nothing when it is not set.
+using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+std::optional<std::string> environmentVariable(const std::string& name);
+
+// This system's places for the user the environment describes.
+GamePlaces gamePlaces(const Environment& environment);
+
+} // namespace platform

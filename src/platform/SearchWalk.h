@@ -1,0 +1,38 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// One entry of a folder as a search for installed games sees it.
+struct SearchEntry {
+    std::string name;
+    bool folder = false; // what it names is a folder, links followed
+    bool link = false;   // a symbolic link, or on Windows any reparse point
+};
+
+// What tells one folder from every other on the machine, however its path
+// is written: device and inode, or volume and file index.
+struct FolderIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t node = 0;
+    auto operator<=>(const FolderIdentity&) const = default;
+};
+
+// Visits the folder's entries, "." and ".." left out, in the order the file
+// system keeps them. False when the folder cannot be read.
+bool listSearchFolder(const std::string& folder, const std::function<void(const SearchEntry&)>& visit);
+
+// The identity of the folder the path leads to, links followed; nothing
+// when it is no folder or cannot be opened.
+std::optional<FolderIdentity> folderIdentity(const std::string& folder);
+
+// Whether a search may enter the folder's drive without being asked: false
+// for network and removable drives, which may be slow to answer or gone.
+bool searchableDrive(const std::string& folder);
+
+} // namespace platform

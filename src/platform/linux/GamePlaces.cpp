@@ -1,0 +1,65 @@
+#include "GamePlaces.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Every other user's home; the system's own accounts, whose "homes" are
+// folders such as / or /var/lib/..., have numbers below the first user's
+// and are left out, root's kept, and so is a folder that holds this
+// user's own home.
+std::vector<std::string> otherUsersHomes(const std::string& home)
+{
+    constexpr uid_t firstUser = 1000;
+    std::vector<std::string> homes;
+    ::setpwent();
+    while (const passwd* user = ::getpwent()) {
+        const std::string folder = user->pw_dir ? user->pw_dir : "";
+        if ((user->pw_uid == 0 || user->pw_uid >= firstUser) && user->pw_uid != ::getuid() && folder.size() > 1
+            && folder != home && home.rfind(folder + '/', 0) != 0)
+            homes.push_back(folder);
+    }
+    ::endpwent();
+    return homes;
+}
+
+} // namespace
+
+std::optional<std::string> environmentVariable(const std::string& name)
+{
+    const char* value = std::getenv(name.c_str());
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+GamePlaces gamePlaces(const Environment& environment)
+{
+    GamePlaces places;
+    const std::optional<std::string> winePrefix = environment("WINEPREFIX");
+    if (winePrefix && !winePrefix->empty())
+        places.prefixes.push_back(*winePrefix);
+    const std::optional<std::string> home = environment("HOME");
+    if (!home || home->empty() || home->front() != '/')
+        return places;
+    const std::string& h = *home;
+    const std::optional<std::string> dataHome = environment("XDG_DATA_HOME");
+    if (dataHome && !dataHome->empty() && dataHome->front() == '/')
+        places.steamFolders.push_back(*dataHome + "/Steam");
+    // ~/.steam/steam is the link Steam itself makes to its folder.
+    const std::string flatpak = h + "/.var/app/com.valvesoftware.Steam";
+    places.steamFolders.insert(places.steamFolders.end(),
+                               {h + "/.local/share/Steam", h + "/.steam/steam", flatpak + "/.local/share/Steam",
+                                flatpak + "/data/Steam", h + "/snap/steam/common/.local/share/Steam"});
+    places.prefixes.push_back(h + "/.wine");
+    // Lutris, Bottles (native and Flatpak), Heroic.
+    places.prefixParents = {h + "/Games", h + "/.local/share/bottles/bottles",
+                            h + "/.var/app/com.usebottles.bottles/data/bottles/bottles", h + "/Games/Heroic/Prefixes"};
+    places.otherHomes = otherUsersHomes(h);
+    return places;
+}
+
+} // namespace platform

@@ -1,0 +1,279 @@
+#include "CopySearch.h"
+#include "MadeUpHome.h"
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace std::string_view_literals;
+
+namespace gamesearch {
+void PrintTo(const GameCopy& copy, std::ostream* os)
+{
+    *os << copy.folder << " (" << copy.saveFolder << ")";
+}
+} // namespace gamesearch
+
+namespace {
+
+// A copy as a case expects it: its folder below the home, and its save folder.
+struct Found {
+    std::string folder;
+    std::string saveFolder;
+};
+
+struct HomeCase {
+    const char* what;
+    std::function<void(MadeUpHome&)> make;
+    std::vector<Found> copies;
+    // What the case changes in the system or the places, for what a real
+    // home here cannot show.
+    std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
+
+    friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.what; }
+};
+
+// The search over the home with this system's places, as the program runs
+// it; a search that does not end in time fails rather than hang the run.
+std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpHome& home)
+{
+    gamesearch::SearchSystem system;
+    system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
+    platform::GamePlaces places =
+        platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    // The machine's own users are none of the test's business.
+    places.otherHomes.clear();
+    if (test.adjust)
+        test.adjust(system, places, home);
+    const std::atomic<bool> stop = false;
+    auto search = std::async(std::launch::async,
+                             [&] { return gamesearch::CopySearch(system, stop).search(places); });
+    if (search.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "the search did not end within 30 s";
+        std::abort();
+    }
+    return search.get();
+}
+
+std::vector<gamesearch::GameCopy> expected(const std::vector<Found>& copies, const MadeUpHome& home)
+{
+    std::vector<gamesearch::GameCopy> full;
+    for (const Found& copy : copies)
+        full.push_back({home.at(copy.folder), copy.saveFolder});
+    return full;
+}
+
+class SearchOverHome : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(SearchOverHome, FindsEachCopyOnceInTheStoresOrder)
+{
+    MadeUpHome home;
+    GetParam().make(home);
+    EXPECT_EQ(searchHome(GetParam(), home), expected(GetParam().copies, home));
+}
+
+const std::string steamCommon = ".local/share/Steam/steamapps/common/";
+const std::string flatpakSteam = ".var/app/com.valvesoftware.Steam/.local/share/Steam";
+const std::string wineGames = ".wine/drive_c/Games/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, SearchOverHome,
+    testing::Values(
+        HomeCase{"steam_with_a_second_library_reached_twice",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("mnt/SteamLibrary")});
+                     home.link(".steam/steam", home.at(".local/share/Steam"));
+                     home.copy(steamCommon + "Silent Hunter III", "SH3");
+                     home.folder(steamCommon + "Other Game/data");
+                     home.copy("mnt/SteamLibrary/steamapps/common/SH3 GWX", "GWX");
+                 },
+                 {{steamCommon + "Silent Hunter III", "My Documents\\SH3"},
+                  {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX"}}},
+        HomeCase{"flatpak_steam_with_two_libraries_in_the_older_layout",
+                 [](MadeUpHome& home) {
+                     home.file(flatpakSteam + "/steamapps/libraryfolders.vdf",
+                               "\"LibraryFolders\" { \"TimeNextStatsReport\" \"1\" \"1\" \"" + home.at("mnt/Вторая")
+                                   + "\" \"2\" \"" + home.at("mnt/三") + "\" }");
+                     home.copy("mnt/三/steamapps/common/SH3", "C");
+                     home.copy("mnt/Вторая/steamapps/common/SH3", "B");
+                     home.copy(flatpakSteam + "/steamapps/common/SH3", "A");
+                 },
+                 {{flatpakSteam + "/steamapps/common/SH3", "My Documents\\A"},
+                  {"mnt/Вторая/steamapps/common/SH3", "My Documents\\B"},
+                  {"mnt/三/steamapps/common/SH3", "My Documents\\C"}}},
+        HomeCase{"steam_then_each_kind_of_prefix",
+                 [](MadeUpHome& home) {
+                     home.setEnvironment("WINEPREFIX", home.at("prefixes/custom"));
+                     home.copy("Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "E");
+                     home.copy(".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "D");
+                     home.copy("Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "C");
+                     home.copy(".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "B");
+                     home.copy("prefixes/custom/drive_c/Games/SH3", "A");
+                     home.copy("snap/steam/common/.local/share/Steam/steamapps/common/SH3", "S");
+                 },
+                 {{"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\S"},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\A"},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\B"},
+                  {"Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "My Documents\\C"},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\D"},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\E"}}},
+        HomeCase{"a_decoy_too_short_and_a_loop",
+                 [](MadeUpHome& home) {
+                     home.copy(wineGames + "Short", "SH3", 38522);
+                     home.copy(wineGames + "Just long enough", "SH3", 38523);
+                     home.link(wineGames + "Loop/back", home.at(".wine/drive_c"));
+                     home.link(wineGames + "Linked copy", home.at(wineGames + "Just long enough"));
+                 },
+                 {{wineGames + "Just long enough", "My Documents\\SH3"}}},
+        HomeCase{"too_deep_for_the_walk",
+                 [](MadeUpHome& home) {
+                     home.copy(wineGames + "a/b/SH3", "In");
+                     home.copy(wineGames + "a/b/c/SH3", "Out");
+                 },
+                 {{wineGames + "a/b/SH3", "My Documents\\In"}}}),
+    [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
+
+// A home with one copy of the game in its Wine prefix, and something bad
+// that the search must pass over.
+class BadInput : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(BadInput, IsPassedOverAndTheRestFound)
+{
+    MadeUpHome home;
+    home.copy(wineGames + "SH3", "OK");
+    GetParam().make(home);
+    std::vector<Found> copies = GetParam().copies;
+    copies.push_back({wineGames + "SH3", "My Documents\\OK"});
+    EXPECT_EQ(searchHome(GetParam(), home), expected(copies, home));
+}
+
+const std::string steamList = ".local/share/Steam/steamapps/libraryfolders.vdf";
+
+// Steam's own library is searched whatever its list holds.
+void steamWithList(MadeUpHome& home, std::string_view list)
+{
+    home.file(steamList, list);
+    home.copy(steamCommon + "Own", "Own");
+}
+const std::vector<Found> steamsOwn{{steamCommon + "Own", "My Documents\\Own"}};
+
+std::string huge()
+{
+    std::string list = "\"libraryfolders\" {";
+    while (list.size() < (3 << 20))
+        list += " \"" + std::to_string(list.size()) + "\" { \"path\" \"/nowhere\" }";
+    return list + " }";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(
+        HomeCase{"broken_library_list",
+                 [](MadeUpHome& home) { steamWithList(home, "\"libraryfolders\" { \"1\" { \"path\" \"/x\""); },
+                 steamsOwn},
+        HomeCase{"empty_library_list", [](MadeUpHome& home) { steamWithList(home, ""); }, steamsOwn},
+        HomeCase{"binary_library_list",
+                 [](MadeUpHome& home) { steamWithList(home, "\0\x02libraryfolders\0\x01\0\xff\xfe\x08"sv); }, steamsOwn},
+        HomeCase{"huge_library_list", [](MadeUpHome& home) { steamWithList(home, huge()); }, steamsOwn},
+        HomeCase{"library_list_nested_a_million_deep",
+                 [](MadeUpHome& home) { steamWithList(home, std::string(1 << 20, '{')); }, steamsOwn},
+        HomeCase{"library_path_that_does_not_exist",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("gone/SteamLibrary"), "relative/path", ""});
+                     home.copy(steamCommon + "Own", "Own");
+                 },
+                 steamsOwn},
+        HomeCase{"library_that_is_a_link_back_to_the_first",
+                 [](MadeUpHome& home) {
+                     home.link("mnt/Again", home.at(".local/share/Steam"));
+                     home.steam(".local/share/Steam", {home.at("mnt/Again"), home.at(".local/share/Steam")});
+                     home.copy(steamCommon + "Own", "Own");
+                 },
+                 steamsOwn},
+        HomeCase{"folder_loop_of_links",
+                 [](MadeUpHome& home) {
+                     home.link(wineGames + "A/to-b", home.at(wineGames + "B"));
+                     home.link(wineGames + "B/to-a", home.at(wineGames + "A"));
+                     home.link(wineGames + "Self", home.at(wineGames + "Self"));
+                 },
+                 {}},
+        HomeCase{"library_that_is_a_folder",
+                 [](MadeUpHome& home) { home.folder(wineGames + "Folder/FileManager.dll"); }, {}},
+        HomeCase{"library_too_short", [](MadeUpHome& home) { home.copy(wineGames + "Short", "SH3", 20); }, {}},
+        HomeCase{"library_named_in_other_letter_case",
+                 [](MadeUpHome& home) { home.file(wineGames + "Lower/filemanager.dll", makeLibraryImage("SH3")); },
+                 {}},
+        HomeCase{"library_that_is_a_dangling_link",
+                 [](MadeUpHome& home) { home.link(wineGames + "Dangling/FileManager.dll", home.at("nowhere.dll")); },
+                 {}},
+        HomeCase{"library_that_is_a_pipe",
+                 [](MadeUpHome& home) {
+                     home.folder(wineGames + "Pipe");
+                     ASSERT_EQ(::mkfifo(home.at(wineGames + "Pipe/FileManager.dll").c_str(), 0644), 0);
+                 },
+                 {}},
+        HomeCase{"folder_that_may_not_be_read",
+                 [](MadeUpHome& home) { home.copy(wineGames + "Locked/SH3", "No"); },
+                 {},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     // Root reads every folder; the refusal is the system's answer.
+                     system.listFolder = [locked = home.at(wineGames + "Locked"), list = system.listFolder](
+                                             const std::string& folder, const gamesearch::SearchSystem::Visit& visit) {
+                         return folder != locked && list(folder, visit);
+                     };
+                 }},
+        HomeCase{"registry_values_that_name_no_folder",
+                 [](MadeUpHome& home) { home.file("not-a-folder", "text"); },
+                 {},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces& places, const MadeUpHome& home) {
+                     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
+                                                  "SteamPath"}};
+                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation"}};
+                     system.registrySubkeys = [](platform::RegistryRoot, const std::string&) {
+                         return std::vector<std::string>{"empty", "file", "bytes"};
+                     };
+                     system.registryText = [file = home.at("not-a-folder")](const platform::RegistryValue& value)
+                         -> std::optional<std::string> {
+                         if (value.key.ends_with("file") || value.name == "SteamPath")
+                             return file;
+                         if (value.key.ends_with("bytes"))
+                             return std::string("\x01\xff\x00", 3);
+                         return std::string();
+                     };
+                 }},
+        HomeCase{"library_on_a_network_or_removable_drive",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("net/SteamLibrary")});
+                     home.copy("net/SteamLibrary/steamapps/common/SH3", "Net");
+                 },
+                 {},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     system.searchableDrive = [net = home.at("net/")](const std::string& folder) {
+                         return folder.rfind(net, 0) != 0;
+                     };
+                 }},
+        HomeCase{"library_in_another_users_home",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("other-user/SteamLibrary")});
+                     home.copy("other-user/SteamLibrary/steamapps/common/SH3", "Theirs");
+                 },
+                 {},
+                 [](gamesearch::SearchSystem&, platform::GamePlaces& places, const MadeUpHome& home) {
+                     places.otherHomes = {home.at("other-user")};
+                 }}),
+    [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
+
+TEST(StoppedSearch, LooksNoFurther)
+{
+    MadeUpHome home;
+    home.copy(wineGames + "SH3");
+    const gamesearch::SearchSystem system;
+    const std::atomic<bool> stop = true;
+    EXPECT_TRUE(gamesearch::CopySearch(system, stop)
+                    .search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }))
+                    .empty());
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "MadeUpHome.h"
+#include "ProtonSaveFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A Steam copy, outside any Wine prefix, whose manifest names it; the case
+// says whether Steam has made its Proton prefix yet.
+struct SteamCopyCase {
+    const char* what;
+    bool prefixMade;
+
+    friend void PrintTo(const SteamCopyCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class SaveFolderOfSteamCopy : public testing::TestWithParam<SteamCopyCase> {};
+
+TEST_P(SaveFolderOfSteamCopy, LiesInItsProtonPrefixOnceThatIsMade)
+{
+    MadeUpHome home;
+    home.copy("Library/steamapps/common/Silent Hunter III");
+    home.file("Library/steamapps/appmanifest_228280.acf",
+              R"("AppState" { "appid" "228280" "installdir" "Silent Hunter III" })");
+    if (GetParam().prefixMade)
+        home.folder("Library/steamapps/compatdata/228280/pfx/drive_c/users/steamuser");
+    const std::optional<std::string> place =
+        gamesearch::saveFolderOfCopy(home.at("Library/steamapps/common/Silent Hunter III"), "GWX");
+    if (GetParam().prefixMade)
+        EXPECT_EQ(place, home.at("Library/steamapps/compatdata/228280/pfx/drive_c/users/steamuser/Documents/GWX"));
+    else
+        EXPECT_EQ(place, std::nullopt) << "the hint keeps its words for a game whose prefix is not there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, SaveFolderOfSteamCopy,
+                         testing::Values(SteamCopyCase{"prefix_made", true}, SteamCopyCase{"prefix_not_made_yet", false}),
+                         [](const testing::TestParamInfo<SteamCopyCase>& info) { return info.param.what; });
+
+} // namespace
