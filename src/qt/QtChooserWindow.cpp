@@ -49,6 +49,9 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     lstCopies->setUniformRowHeights(true);
     lstCopies->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCopies->setAllColumnsShowFocus(true);
+    // A long path keeps its ends, the game's own folder among them; its
+    // tooltip shows it whole.
+    lstCopies->setTextElideMode(Qt::ElideMiddle);
     lblCopies->setBuddy(lstCopies);
     // Read by its label and by a name of its own where a screen reader asks
     // for one.
@@ -114,9 +117,11 @@ void QtChooserWindow::setWindowCaption(const std::string& caption)
 void QtChooserWindow::showCopies(const std::vector<gamesearch::GameCopy>& copies)
 {
     lstCopies->clear();
-    for (const gamesearch::GameCopy& copy : copies)
-        new QTreeWidgetItem(lstCopies,
-                            {QString::fromStdString(copy.folder), QString::fromStdString(copy.saveFolder)});
+    for (const gamesearch::GameCopy& copy : copies) {
+        const QString folder = QString::fromStdString(copy.folder);
+        auto* row = new QTreeWidgetItem(lstCopies, {folder, QString::fromStdString(copy.saveFolder)});
+        row->setToolTip(0, folder);
+    }
     if (copies.empty()) {
         btnBrowse->setFocus();
         return;

@@ -56,7 +56,9 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
                                       child | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
                                           | LVS_NOSORTHEADER,
                                       WS_EX_CLIENTEDGE, places::lstCopies);
-    ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    // A path too long for its column shows whole in a tip over it.
+    constexpr DWORD listStyle = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
+    ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle, listStyle);
     const wchar_t* const headers[] = {L"Game folder", L"Save folder"};
     for (int column = 0; column < 2; ++column) {
         LVCOLUMNW entry{};
