@@ -162,6 +162,8 @@ LRESULT Win32ChooserWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NOTIFY: {
         const auto* note = reinterpret_cast<const NMHDR*>(lParam);
+        if (note->idFrom == lstCopies && note->code == NM_CUSTOMDRAW)
+            return drawFolderCell(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
         if (note->idFrom == lstCopies && note->code == NM_DBLCLK)
             run(&TfrmChooser::btnOKClick);
         return 0;
@@ -180,6 +182,53 @@ LRESULT Win32ChooserWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     }
+}
+
+LRESULT Win32ChooserWindow::drawFolderCell(NMLVCUSTOMDRAW& draw) const
+{
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        break;
+    default:
+        return CDRF_DODEFAULT;
+    }
+    if (draw.iSubItem != 0)
+        return CDRF_DODEFAULT;
+    // A folder too long for its column keeps both ends, the game's own
+    // folder's name among them, as Explorer shortens a path; the list
+    // itself would cut the end off. Its tip shows it whole.
+    const HWND list = draw.nmcd.hdr.hwndFrom;
+    const auto row = static_cast<int>(draw.nmcd.dwItemSpec);
+    RECT cell{};
+    cell.top = 0;
+    cell.left = LVIR_BOUNDS;
+    ::SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    // The first column's bounds are the whole row's; the column's width ends
+    // it.
+    cell.right = cell.left + static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+    const bool selected = ::SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+    const bool focused = ::GetFocus() == list;
+    const int background = selected ? (focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : COLOR_WINDOW;
+    ::FillRect(draw.nmcd.hdc, &cell, ::GetSysColorBrush(background));
+    std::wstring text(1024, L'\0');
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    text.resize(static_cast<std::size_t>(
+        ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item))));
+    ::SetBkMode(draw.nmcd.hdc, TRANSPARENT);
+    ::SetTextColor(draw.nmcd.hdc, ::GetSysColor(selected && focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT room = cell;
+    room.left += m_layout.scale(6);
+    room.right -= m_layout.scale(6);
+    ::DrawTextW(draw.nmcd.hdc, text.c_str(), static_cast<int>(text.size()), &room,
+                DT_PATH_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    return CDRF_SKIPDEFAULT;
 }
 
 void Win32ChooserWindow::setWindowCaption(const std::string& caption)

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -59,6 +61,7 @@ private:
     void post(std::function<void()> call);
     void runPostedCalls();
     void sizeColumns();
+    LRESULT drawFolderCell(NMLVCUSTOMDRAW& draw) const;
 
     HWND m_window = nullptr;
     ControlLayout m_layout;
