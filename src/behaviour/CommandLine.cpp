@@ -85,11 +85,20 @@ bool CommandLine::enterChosenFolder(const std::optional<std::string>& folder, Me
                     "Bunkwick again.");
         return false;
     }
-    const std::string own = m_services.ownFolder.empty() || m_services.ownFolder == m_services.currentFolder()
+    const std::string here = m_services.currentFolder();
+    // The program's own folder ends in a separator; the current folder may
+    // not.
+    const auto sameFolder = [this](std::string one, std::string other) {
+        for (std::string* path : {&one, &other})
+            while (path->size() > 1 && m_services.separators.find(path->back()) != std::string_view::npos)
+                path->pop_back();
+        return one == other;
+    };
+    const std::string own = m_services.ownFolder.empty() || sameFolder(m_services.ownFolder, here)
                                 ? std::string()
                                 : "and in its own folder:\n" + m_services.ownFolder + "\n\n";
     boxes.error(exitNotice("FileManager.dll not found. "),
-                "Bunkwick looked for it in this folder:\n" + m_services.currentFolder() + "\n\n" + own
+                "Bunkwick looked for it in this folder:\n" + here + "\n\n" + own
                     + "No game's folder was chosen. Start Bunkwick again and choose a copy of the game or its "
                       "folder, the one that holds FileManager.dll; or start Bunkwick from that folder.");
     return false;

@@ -251,4 +251,20 @@ TEST_F(GameArgument, AChosenFolderIsEnteredAndNoneChosenEndsWithTheNotFoundBox)
               std::string::npos)
         << boxes.met[0].detail;
     EXPECT_NE(boxes.met[0].detail.find("No game's folder was chosen."), std::string::npos) << boxes.met[0].detail;
+    EXPECT_EQ(boxes.met[0].detail.find("its own folder"), std::string::npos) << "no own folder to name";
+}
+
+// Where the program's own folder was looked in too, the box names it, once.
+TEST_F(GameArgument, NoneChosenNamesTheProgramsOwnFolderWhereItWasLookedIn)
+{
+    for (const std::string& own : {root.at("game") + "/", root.path() + "/"}) {
+        CommandLineServices services;
+        services.ownFolder = own;
+        RecordingMessageBoxes met;
+        EXPECT_FALSE(CommandLine({}, services).enterChosenFolder(std::nullopt, met));
+        ASSERT_EQ(met.met.size(), 1U);
+        const bool elsewhere = own != root.path() + "/";
+        EXPECT_EQ(met.met[0].detail.find("and in its own folder:\n" + own + "\n") != std::string::npos, elsewhere)
+            << met.met[0].detail;
+    }
 }
