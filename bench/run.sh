@@ -158,6 +158,12 @@ for files in 10 1000 100000; do
     "$(awk -v a="$check" -v b="$ls_f" 'BEGIN { printf "%.3f / %.3f ms = %.2f", a, b, a / b }')" "ratio shown" "-"
 done
 
+echo "== Search for installed copies, warm" >&2
+(cd "$work" && TMPDIR=$work "$build/bench/bench_game_search" "${google_benchmark[@]}") >"$work/search.json"
+search=$(benchmark_medians "$work/search.json" | awk 'index($1, "SearchWarm") == 1 { print $2 }')
+row "game search, warm" "4 Steam libraries, 6 prefixes" "$(printf '%.1f ms' "$search")" "<= 100 ms" \
+  "$(verdict "$search" 100)"
+
 {
   echo
   machine

@@ -46,7 +46,7 @@ std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
         searchPrefix(prefix);
     for (const std::string& parent : places.prefixParents) {
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(systemPath(parent)))
+        if (stopped() || inOtherHome(systemPath(parent)) || !m_system.searchableDrive(systemPath(parent)))
             continue;
         m_system.listFolder(systemPath(parent), [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
@@ -71,21 +71,24 @@ void CopySearch::searchSteam(const std::string& steamFolder)
 
 std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
 {
-    // Steam's own folder is its first library, also when the list is lost.
-    std::vector<std::string> libraries{steam};
+    std::vector<std::string> libraries;
     for (const std::string& list : {below(below(steam, "steamapps"), "libraryfolders.vdf"),
                                     below(below(steam, "config"), "libraryfolders.vdf")}) {
         const std::optional<std::string> text = m_system.readFileStart(list, m_limits.storeFileBytes);
-        if (!text)
-            continue;
         // A list cut off at the limit is broken, and read as nothing.
-        const std::optional<std::vector<KeyValue>> file = readKeyValues(*text);
-        if (!file)
-            continue;
-        const std::vector<std::string> listed = steamLibraryPaths(*file);
-        libraries.insert(libraries.end(), listed.begin(), listed.end());
-        break;
+        const std::optional<std::vector<KeyValue>> file = text ? readKeyValues(*text) : std::nullopt;
+        if (file) {
+            libraries = steamLibraryPaths(*file);
+            break;
+        }
     }
+    // Steam's own folder is its first library. Steam lists it first now, as
+    // it writes it (where the registry has it in lower case); older lists
+    // left it out, and a list that is lost leaves it alone.
+    const std::optional<platform::FolderIdentity> own = m_system.folderIdentity(steam);
+    if (std::none_of(libraries.begin(), libraries.end(),
+                     [&](const std::string& library) { return m_system.folderIdentity(systemPath(library)) == own; }))
+        libraries.insert(libraries.begin(), steam);
     return libraries;
 }
 
@@ -113,8 +116,13 @@ void CopySearch::enter(const std::string& folder, std::size_t depth, std::option
         return;
     // A place's own drive is looked at first, and a drive mounted below it
     // when the walk comes to it.
-    if (parentVolume != identity->volume && !m_system.searchableDrive(folder))
-        return;
+    if (parentVolume != identity->volume) {
+        const auto [drive, first] = m_searchableDrives.try_emplace(identity->volume, false);
+        if (first)
+            drive->second = m_system.searchableDrive(folder);
+        if (!drive->second)
+            return;
+    }
     m_entered.insert(*identity);
     ++m_foldersEntered;
     bool holdsLibrary = false;
@@ -153,8 +161,7 @@ bool CopySearch::inOtherHome(const std::string& path) const
         return anyCase ? lower(a) == lower(b) : a == b;
     };
     return std::any_of(m_otherHomes.begin(), m_otherHomes.end(), [&](const std::string& home) {
-        return !home.empty() && path.size() >= home.size()
-               && std::equal(home.begin(), home.end(), path.begin(), same)
+        return !home.empty() && path.size() >= home.size() && std::equal(home.begin(), home.end(), path.begin(), same)
                && (path.size() == home.size() || path[home.size()] == m_system.separator);
     });
 }

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,8 +19,8 @@ namespace gamesearch {
 // folders down; in all, how many folders it enters and how many bytes of a
 // store's file it reads.
 struct SearchLimits {
-    std::size_t steamLibraryDepth = 1;  // the folders of steamapps/common
-    std::size_t installEntryDepth = 0;  // the folder an installer names
+    std::size_t steamLibraryDepth = 1; // the folders of steamapps/common
+    std::size_t installEntryDepth = 0; // the folder an installer names
     std::size_t programFolderDepth = 3; // Program Files/Publisher/Game/...
     std::size_t folders = 20000;
     std::size_t storeFileBytes = 1 << 20;
@@ -51,6 +53,8 @@ private:
     SearchLimits m_limits;
     std::vector<std::string> m_otherHomes;
     std::set<platform::FolderIdentity> m_entered;
+    // Each drive's answer, asked once.
+    std::map<std::uint64_t, bool> m_searchableDrives;
     std::size_t m_foldersEntered = 0;
     std::vector<GameCopy> m_copies;
 };

@@ -8,8 +8,8 @@ std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& sy
 {
     // Only the bytes up to the field's end are read: a library is some
     // megabytes, and a search may meet many.
-    const std::optional<std::string> start =
-        system.readFileStart(folder + system.separator + GameLibraryName, rules::NameFieldIndex + rules::NameFieldWidth);
+    const std::optional<std::string> start = system.readFileStart(folder + system.separator + GameLibraryName,
+                                                                  rules::NameFieldIndex + rules::NameFieldWidth);
     if (!start || !rules::holdsNameField(*start))
         return std::nullopt;
     return GameCopy{folder, "My Documents\\" + system.decodeName(rules::readNameField(*start))};

@@ -42,7 +42,8 @@ std::optional<std::string> appIdFor(const std::string& steamApps, const std::str
     });
     std::sort(manifests.begin(), manifests.end());
     for (const std::string& manifest : manifests) {
-        const std::optional<std::string> text = system.readFileStart(steamApps + system.separator + manifest, ManifestBytes);
+        const std::optional<std::string> text =
+            system.readFileStart(steamApps + system.separator + manifest, ManifestBytes);
         const std::optional<std::vector<KeyValue>> file = text ? readKeyValues(*text) : std::nullopt;
         if (file)
             if (std::optional<std::string> appId = manifestAppId(*file, installDir))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FileRead.h"
 #include "GameCodePage.h"
 #include "PathOnDisk.h"
-#include "FileRead.h"
 #include "Registry.h"
 #include "SearchWalk.h"
 
@@ -23,8 +23,7 @@ struct SearchSystem {
     std::function<std::optional<platform::FolderIdentity>(const std::string&)> folderIdentity =
         platform::folderIdentity;
     std::function<bool(const std::string&)> searchableDrive = platform::searchableDrive;
-    std::function<std::optional<std::string>(const std::string&, std::size_t)> readFileStart =
-        platform::readFileStart;
+    std::function<std::optional<std::string>(const std::string&, std::size_t)> readFileStart = platform::readFileStart;
     std::function<std::optional<std::string>(const platform::RegistryValue&)> registryText = platform::registryText;
     std::function<std::vector<std::string>(platform::RegistryRoot, const std::string&)> registrySubkeys =
         platform::registrySubkeys;

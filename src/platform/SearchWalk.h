@@ -12,7 +12,7 @@ namespace platform {
 struct SearchEntry {
     std::string name;
     bool folder = false; // what it names is a folder, links followed
-    bool link = false;   // a symbolic link, or on Windows any reparse point
+    bool link = false; // a symbolic link, or on Windows any reparse point
 };
 
 // What tells one folder from every other on the machine, however its path

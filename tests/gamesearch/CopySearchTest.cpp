@@ -31,6 +31,7 @@ struct HomeCase {
     // What the case changes in the system or the places, for what a real
     // home here cannot show.
     std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
+    std::size_t folderLimit = gamesearch::SearchLimits{}.folders;
 
     friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -49,7 +50,11 @@ std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpH
         test.adjust(system, places, home);
     const std::atomic<bool> stop = false;
     auto search = std::async(std::launch::async,
-                             [&] { return gamesearch::CopySearch(system, stop).search(places); });
+                             [&] {
+        gamesearch::SearchLimits limits;
+        limits.folders = test.folderLimit;
+        return gamesearch::CopySearch(system, stop, limits).search(places);
+    });
     if (search.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         ADD_FAILURE() << "the search did not end within 30 s";
         std::abort();
@@ -91,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{steamCommon + "Silent Hunter III", "My Documents\\SH3"},
                   {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX"}}},
+        HomeCase{"steam_reached_through_its_link_named_as_its_list_names_it",
+                 [](MadeUpHome& home) {
+                     home.steam("opt/Steam", {});
+                     home.link(".steam/steam", home.at("opt/Steam"));
+                     home.copy("opt/Steam/steamapps/common/SH3", "SH3");
+                 },
+                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3"}}},
         HomeCase{"flatpak_steam_with_two_libraries_in_the_older_layout",
                  [](MadeUpHome& home) {
                      home.file(flatpakSteam + "/steamapps/libraryfolders.vdf",
@@ -125,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy(wineGames + "Just long enough", "SH3", 38523);
                      home.link(wineGames + "Loop/back", home.at(".wine/drive_c"));
                      home.link(wineGames + "Linked copy", home.at(wineGames + "Just long enough"));
+                     home.copy("elsewhere/SH3", "Out");
+                     home.link(wineGames + "Link out", home.at("elsewhere"));
                  },
                  {{wineGames + "Just long enough", "My Documents\\SH3"}}},
         HomeCase{"too_deep_for_the_walk",
@@ -132,7 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy(wineGames + "a/b/SH3", "In");
                      home.copy(wineGames + "a/b/c/SH3", "Out");
                  },
-                 {{wineGames + "a/b/SH3", "My Documents\\In"}}}),
+                 {{wineGames + "a/b/SH3", "My Documents\\In"}}},
+        HomeCase{"more_folders_than_the_walk_enters",
+                 [](MadeUpHome& home) {
+                     home.copy(wineGames + "A/SH3", "A");
+                     home.copy(wineGames + "B/SH3", "B");
+                 },
+                 {{wineGames + "A/SH3", "My Documents\\A"}},
+                 {},
+                 3}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
 // A home with one copy of the game in its Wine prefix, and something bad
@@ -175,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                  steamsOwn},
         HomeCase{"empty_library_list", [](MadeUpHome& home) { steamWithList(home, ""); }, steamsOwn},
         HomeCase{"binary_library_list",
-                 [](MadeUpHome& home) { steamWithList(home, "\0\x02libraryfolders\0\x01\0\xff\xfe\x08"sv); }, steamsOwn},
+                 [](MadeUpHome& home) { steamWithList(home, "\0\x02libraryfolders\0\x01\0\xff\xfe\x08"sv); },
+                 steamsOwn},
         HomeCase{"huge_library_list", [](MadeUpHome& home) { steamWithList(home, huge()); }, steamsOwn},
         HomeCase{"library_list_nested_a_million_deep",
                  [](MadeUpHome& home) { steamWithList(home, std::string(1 << 20, '{')); }, steamsOwn},
@@ -250,9 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {},
                  [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
-                     system.searchableDrive = [net = home.at("net/")](const std::string& folder) {
-                         return folder.rfind(net, 0) != 0;
+                     // A drive of its own below net/.
+                     const std::string net = home.at("net/");
+                     system.folderIdentity = [net, identify = system.folderIdentity](const std::string& folder) {
+                         std::optional<platform::FolderIdentity> identity = identify(folder);
+                         if (identity && folder.rfind(net, 0) == 0)
+                             identity->volume = ~identity->volume;
+                         return identity;
                      };
+                     system.searchableDrive = [net](const std::string& folder) { return folder.rfind(net, 0) != 0; };
                  }},
         HomeCase{"library_in_another_users_home",
                  [](MadeUpHome& home) {

@@ -33,7 +33,8 @@ TEST_P(SaveFolderOfSteamCopy, LiesInItsProtonPrefixOnceThatIsMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefixes, SaveFolderOfSteamCopy,
-                         testing::Values(SteamCopyCase{"prefix_made", true}, SteamCopyCase{"prefix_not_made_yet", false}),
+                         testing::Values(SteamCopyCase{"prefix_made", true},
+                                         SteamCopyCase{"prefix_not_made_yet", false}),
                          [](const testing::TestParamInfo<SteamCopyCase>& info) { return info.param.what; });
 
 } // namespace

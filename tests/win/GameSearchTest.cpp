@@ -19,7 +19,8 @@ public:
     TestKey()
     {
         ::RegDeleteTreeW(HKEY_CURRENT_USER, wideKey().c_str());
-        ::RegCreateKeyExW(HKEY_CURRENT_USER, wideKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr);
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, wideKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key,
+                          nullptr);
     }
     ~TestKey()
     {

@@ -1,6 +1,8 @@
 #include "SearchWalk.h"
 
+#include <algorithm>
 #include <dirent.h>
+#include <iterator>
 #include <fcntl.h>
 #include <memory>
 #include <string_view>
@@ -12,25 +14,21 @@
 namespace platform {
 namespace {
 
-// File systems whose folders lie on another machine.
+// File systems whose folders lie on another machine: NFS, SMB, SMB2, CIFS,
+// Coda, AFS, NCP, Ceph, 9P.
 bool networkFileSystem(const struct statfs& info)
 {
-    constexpr unsigned long nfs = 0x6969, smb = 0x517B, smb2 = 0xFE534D42, cifs = 0xFF534D42, coda = 0x73757245,
-                            afs = 0x5346414F, ncp = 0x564C, ceph = 0x00C36400, nine_p = 0x01021997;
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case nfs: case smb: case smb2: case cifs: case coda: case afs: case ncp: case ceph: case nine_p:
-        return true;
-    default:
-        return false;
-    }
+    constexpr unsigned long network[] = {0x6969,     0x517B, 0xFE534D42, 0xFF534D42, 0x73757245,
+                                         0x5346414F, 0x564C, 0x00C36400, 0x01021997};
+    return std::find(std::begin(network), std::end(network), static_cast<unsigned long>(info.f_type))
+           != std::end(network);
 }
 
 // The kernel's word on the block device (or the disk a partition lies on)
 // that holds the folder: a memory stick or a card says it is removable.
 bool removableDevice(dev_t device)
 {
-    const std::string block =
-        "/sys/dev/block/" + std::to_string(major(device)) + ':' + std::to_string(minor(device));
+    const std::string block = "/sys/dev/block/" + std::to_string(major(device)) + ':' + std::to_string(minor(device));
     for (const char* removable : {"/removable", "/../removable"}) {
         char flag = '0';
         const int fd = ::open((block + removable).c_str(), O_RDONLY | O_CLOEXEC);

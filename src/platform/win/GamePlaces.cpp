@@ -21,7 +21,9 @@ std::vector<std::string> otherProfiles(const std::optional<std::string>& profile
     const std::string users = profile->substr(0, slash);
     const std::string own = profile->substr(slash + 1);
     listSearchFolder(users, [&](const SearchEntry& entry) {
-        if (entry.folder && CompareStringOrdinal(wideFromUtf8(entry.name).c_str(), -1, wideFromUtf8(own).c_str(), -1, TRUE) != CSTR_EQUAL
+        if (entry.folder
+            && CompareStringOrdinal(wideFromUtf8(entry.name).c_str(), -1, wideFromUtf8(own).c_str(), -1, TRUE)
+                   != CSTR_EQUAL
             && CompareStringOrdinal(wideFromUtf8(entry.name).c_str(), -1, L"Public", -1, TRUE) != CSTR_EQUAL)
             homes.push_back(users + '\\' + entry.name);
     });

@@ -82,7 +82,8 @@ std::optional<std::string> registryText(const RegistryValue& value)
     text.resize(std::wcslen(text.c_str()));
     if (type == REG_EXPAND_SZ) {
         std::wstring expanded(LongestValueBytes / sizeof(wchar_t), L'\0');
-        const DWORD length = ::ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+        const DWORD length =
+            ::ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
         if (length == 0 || length > expanded.size())
             return std::nullopt;
         expanded.resize(length - 1);

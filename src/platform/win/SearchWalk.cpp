@@ -12,8 +12,8 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     const std::wstring pattern =
         wideFromUtf8(folder) + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? L"*" : L"\\*");
     WIN32_FIND_DATAW found{};
-    const HANDLE search =
-        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                             FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE)
         return false;
     do {
@@ -32,8 +32,8 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
     const FileHandle handle(::CreateFileW(wideFromUtf8(folder).c_str(), FILE_READ_ATTRIBUTES,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!handle.isOpen() || !::GetFileInformationByHandle(handle.get(), &information)
         || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
