@@ -18,3 +18,22 @@ picture_windows() {
   xdotool key Return
   echo "wrote $main_png and $about_png"
 }
+
+# picture_chooser PNG PATIENCE READY [ARGUMENT...]: pictures the chooser,
+# with the frame the window manager drew, once READY answers that its list
+# is filled; then gives up on it with Escape and closes the box that follows.
+picture_chooser() {
+  local png=$1 patience=$2
+  shift 2
+  frame() { xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4; exit}'; }
+  x11_only_window "$patience" "Choose the game's folder"
+  local chooser=$window
+  x11_wait_until "$patience" "the chooser's list" "$@"
+  x11_wait_until "$patience" "keyboard focus on the chooser" x11_has_focus "$chooser"
+  import -window "$(frame "$chooser")" "$png"
+  xdotool key Escape
+  x11_only_window "$patience" Error
+  x11_wait_until "$patience" "keyboard focus on the Error box" x11_has_focus "$window"
+  xdotool key Return
+  echo "wrote $png"
+}

@@ -67,6 +67,43 @@ std::optional<std::string> CommandLine::printout() const
     return notes.text() + "Bunkwick " + info.GetVersionString(3) + "\n";
 }
 
+bool CommandLine::gameFolderStillUnknown() const
+{
+    if (m_argument.action != rules::GameArgument::Action::StayHere || m_services.holdsLibrary("."))
+        return false;
+    return m_services.ownFolder.empty() || !m_services.holdsLibrary(m_services.ownFolder)
+           || !m_services.enterFolder(m_services.ownFolder);
+}
+
+bool CommandLine::enterChosenFolder(const std::optional<std::string>& folder, MessageBoxes& boxes) const
+{
+    if (folder && m_services.enterFolder(*folder))
+        return true;
+    if (folder) {
+        boxes.error(exitNotice("FileManager.dll not found. "),
+                    "Bunkwick could not open the folder \"" + *folder + "\". Make sure you may open it, then start "
+                    "Bunkwick again.");
+        return false;
+    }
+    const std::string here = m_services.currentFolder();
+    // The program's own folder ends in a separator; the current folder may
+    // not.
+    const auto sameFolder = [this](std::string one, std::string other) {
+        for (std::string* path : {&one, &other})
+            while (path->size() > 1 && m_services.separators.find(path->back()) != std::string_view::npos)
+                path->pop_back();
+        return one == other;
+    };
+    const std::string own = m_services.ownFolder.empty() || sameFolder(m_services.ownFolder, here)
+                                ? std::string()
+                                : "and in its own folder:\n" + m_services.ownFolder + "\n\n";
+    boxes.error(exitNotice("FileManager.dll not found. "),
+                "Bunkwick looked for it in this folder:\n" + here + "\n\n" + own
+                    + "No game's folder was chosen. Start Bunkwick again and choose a copy of the game or its "
+                      "folder, the one that holds FileManager.dll; or start Bunkwick from that folder.");
+    return false;
+}
+
 bool CommandLine::enterGameFolder(MessageBoxes& boxes) const
 {
     using Action = rules::GameArgument::Action;

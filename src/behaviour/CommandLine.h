@@ -28,6 +28,17 @@ public:
     // and answers false: the program then ends.
     bool enterGameFolder(MessageBoxes& boxes) const;
 
+    // Run after enterGameFolder. With no folder given and no library in the
+    // current folder, tries the program's own folder where the services name
+    // one, and enters it when it holds the library. Answers whether the
+    // game's folder is still to be chosen.
+    bool gameFolderStillUnknown() const;
+
+    // Enters the folder chosen for the game. When the player chose none, or
+    // it cannot be entered, shows the error box of the missing library and
+    // answers false: the program then ends.
+    bool enterChosenFolder(const std::optional<std::string>& folder, MessageBoxes& boxes) const;
+
     // The status the program ends with after a refused command line.
     static constexpr int RefusedStatus = 2;
 

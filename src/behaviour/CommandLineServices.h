@@ -4,6 +4,7 @@
 #include "ExecutablePath.h"
 #include "PathKind.h"
 #include "PathOnDisk.h"
+#include "LibraryInFolder.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,13 @@ struct CommandLineServices {
     std::function<rules::PathKind(const std::string&)> pathKind = platform::pathKind;
     std::string_view separators = platform::PathSeparators;
     std::function<bool(const std::string&)> enterFolder = platform::setCurrentFolder;
+    std::function<std::string()> currentFolder = platform::currentFolder;
+    // Whether a folder holds the game's library, in any letter case: a name
+    // in the wrong case is the main window's to explain.
+    std::function<bool(const std::string&)> holdsLibrary = folderHoldsLibrary;
+    // Where the program may lie in the game's folder, its own folder, tried
+    // when started without a folder elsewhere; empty where it never does.
+    std::string ownFolder;
     // The file whose version resource --version reads.
     std::string programFile = platform::executablePath();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the controls of both windows go, in layout units: pixels at 96 dots
+// Where the controls of the windows go, in layout units: pixels at 96 dots
 // per inch, as the windows were drawn, in Tahoma 8 pt. Each front end scales
 // them for its display; the labels then size themselves to their text as
 // drawn, and the rules in LeftToFit.h and About.cpp move them where a wider
@@ -59,5 +59,26 @@ inline constexpr int okLeftFor(int clientWidth)
 }
 
 } // namespace frmAbout
+
+// The chooser: the list of the copies found, a line under it that says what
+// the search is doing, then Browse... on the left and OK and Cancel on the
+// right.
+namespace frmChooser {
+
+inline constexpr int ClientWidth = 480;
+inline constexpr int ClientHeight = 236;
+
+inline constexpr Place lblCopies{8, 8, 464, 13};
+inline constexpr Place lstCopies{8, 26, 464, 136};
+// Two lines: the longest text it shows wraps once.
+inline constexpr Place lblStatus{8, 168, 464, 28};
+inline constexpr Place btnBrowse{8, 203, 75, 25};
+inline constexpr Place btnOK{316, 203, 75, 25};
+inline constexpr Place btnCancel{397, 203, 75, 25};
+// The list's two columns, the folder and the save folder; the save folder's
+// takes the rest of the list's width.
+inline constexpr int FolderColumnWidth = 320;
+
+} // namespace frmChooser
 
 } // namespace layout

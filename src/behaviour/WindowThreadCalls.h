@@ -36,3 +36,12 @@ private:
     };
     std::shared_ptr<State> m_state;
 };
+
+// A window's services with the calls that come back on other threads handed
+// on by `calls`.
+template <typename Services>
+Services withCallsHandedOnBy(Services services, const WindowThreadCalls& calls)
+{
+    services.runOnWindowThread = calls.handOn();
+    return services;
+}

@@ -50,12 +50,10 @@ GameArgument readGameArgument(const std::vector<std::string>& arguments,
     }
     // The library's name only names its folder, so its letter case does not
     // matter, nor whether the library is there: the check in that folder
-    // tells the user. The folder's part keeps its last separator, so that a
-    // library at the root of a drive names the root ("/", "C:\") and not
-    // the drive's current folder.
+    // tells the user.
     const std::size_t end = path.find_last_of(separators);
     const std::string_view name = end == std::string::npos ? path : std::string_view(path).substr(end + 1);
-    const std::string folder = end == std::string::npos ? std::string(".") : path.substr(0, end + 1);
+    const std::string folder = folderOf(path, separators);
     if (isLibraryName(name) && kindOf(folder) == PathKind::Folder) {
         result.action = GameArgument::Action::EnterFolder;
         result.folder = folder;
@@ -63,6 +61,12 @@ GameArgument readGameArgument(const std::vector<std::string>& arguments,
     }
     return refuse(kind == PathKind::File ? GameArgument::Refusal::OtherFile : GameArgument::Refusal::NotFound,
                   arguments);
+}
+
+std::string folderOf(const std::string& path, std::string_view separators)
+{
+    const std::size_t end = path.find_last_of(separators);
+    return end == std::string::npos ? std::string(".") : path.substr(0, end + 1);
 }
 
 } // namespace rules

@@ -41,4 +41,9 @@ GameArgument readGameArgument(const std::vector<std::string>& arguments,
                               const std::function<PathKind(const std::string&)>& kindOf,
                               std::string_view separators);
 
+// The folder's part of a path, its last separator kept, so that a file at
+// the root of a drive names the root ("/", "C:\\") and not the drive's
+// current folder; "." for a bare name.
+std::string folderOf(const std::string& path, std::string_view separators);
+
 } // namespace rules

@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "ClassicFont.h"
+#include "LayoutButton.h"
 #include "LayoutRect.h"
 #include "LeftToFit.h"
 #include "UnexpectedFailure.h"
@@ -33,20 +34,6 @@ void placeLabel(QLabel* label, const QString& caption, const layout::Place& desi
     label->setText(caption);
     label->adjustSize();
     label->move(leftToFit(designed.left, rightLimit, label->width()), designed.top);
-}
-
-QPushButton* makeButton(const QString& caption, QWidget* parent, const layout::Place& place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(layoutRect(place));
-    button->setAutoDefault(false);
-    return button;
-}
-
-MainServices withCallsHandedOnBy(MainServices services, const WindowThreadCalls& calls)
-{
-    services.runOnWindowThread = calls.handOn();
-    return services;
 }
 
 } // namespace
@@ -92,10 +79,10 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     edtFN->setAccessibleDescription(
         QStringLiteral("One to three characters: the folder below My Documents where the game keeps its saves."));
 
-    btnSave = makeButton(QStringLiteral("Save"), client, places::btnSave);
+    btnSave = layoutButton(QStringLiteral("Save"), client, places::btnSave);
     btnSave->setEnabled(false);
-    btnReadme = makeButton(QStringLiteral("Readme"), client, places::btnReadme);
-    btnCancel = makeButton(QStringLiteral("Cancel"), client, places::btnCancel);
+    btnReadme = layoutButton(QStringLiteral("Readme"), client, places::btnReadme);
+    btnCancel = layoutButton(QStringLiteral("Cancel"), client, places::btnCancel);
     setTabOrder(edtFN, btnSave);
     setTabOrder(btnSave, btnReadme);
     setTabOrder(btnReadme, btnCancel);

@@ -4,6 +4,7 @@
 #include "MenuBarStyle.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
+#include "QtChooserWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
 #include "WindowIcon.h"
@@ -94,13 +95,25 @@ int main(int argc, char* argv[])
     int status = CommandLine::RefusedStatus;
     // The game's folder becomes current before any window looks into it.
     if (commandLine.enterGameFolder(boxes)) {
-        // Each window makes its behaviour and hands it its events.
-        QtMainWindow frmMain(MainServices{}, boxes);
-        // Made hidden right after the main window, and filled now.
-        QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
-        frmMain.setAboutWindow(&frmAbout);
-        frmMain.show();
-        status = application.exec();
+        // Started where the game is not, as from the desktop's menu: the
+        // player picks one of the copies found, and Bunkwick goes on in its
+        // folder. Giving up ends as the main window's box of a missing
+        // library does.
+        bool known = true;
+        if (commandLine.gameFolderStillUnknown()) {
+            std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
+            known = commandLine.enterChosenFolder(chosen, boxes);
+            status = 0;
+        }
+        if (known) {
+            // Each window makes its behaviour and hands it its events.
+            QtMainWindow frmMain(MainServices{}, boxes);
+            // Made hidden right after the main window, and filled now.
+            QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
+            frmMain.setAboutWindow(&frmAbout);
+            frmMain.show();
+            status = application.exec();
+        }
     }
     // On Wayland the toolkit is not torn down: Qt's Wayland plugin (6.4) has
     // been seen to wait forever there for its own event thread, leaving a

@@ -122,17 +122,7 @@ void Win32AboutWindow::showModal()
     ::ShowWindow(m_window, SW_SHOW);
     ::SetFocus(::GetDlgItem(m_window, btnOK));
     m_open = true;
-    MSG message;
-    while (m_open) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
-            // The program is ending: the message loop gets the request too.
-            if (got == 0)
-                ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        dispatchWithDialogKeys(m_window, message);
-    }
+    runModalLoop(m_window, [this] { return !m_open; });
     m_open = false;
     // The owner takes input again before this window goes, so that Windows
     // gives the activation back to it.

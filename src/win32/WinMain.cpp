@@ -8,6 +8,7 @@
 #include "ProgramArguments.h"
 #include "UnexpectedFailure.h"
 #include "Win32AboutWindow.h"
+#include "Win32ChooserWindow.h"
 #include "Win32MainWindow.h"
 #include "Win32MessageBoxes.h"
 
@@ -22,7 +23,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     // The game's folder or its library dropped on the program, or named in a
     // shortcut; read from the system's wide command line.
-    const CommandLine commandLine(platform::programArguments(0, nullptr));
+    // The program may lie in the game's folder and be started from another:
+    // its own folder is the first place to look.
+    CommandLineServices services;
+    services.ownFolder = rules::folderOf(services.programFile, services.separators);
+    const CommandLine commandLine(platform::programArguments(0, nullptr), services);
     if (const std::optional<std::string> text = commandLine.printout())
         return platform::printToConsole(*text) ? 0 : 1;
 
@@ -35,6 +40,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // The game's folder becomes current before any window looks into it.
     if (!commandLine.enterGameFolder(boxes))
         return CommandLine::RefusedStatus;
+    // Started where the game is not, as from the Downloads folder: the
+    // player picks one of the copies found, and Bunkwick goes on in its
+    // folder.
+    if (commandLine.gameFolderStillUnknown()) {
+        std::optional<std::string> chosen;
+        {
+            Win32ChooserWindow chooser(instance, boxes);
+            boxes.setOwner(chooser.handle());
+            chosen = chooser.choose();
+        }
+        boxes.setOwner(nullptr);
+        // Giving up ends as the main window's box of a missing library does.
+        if (!commandLine.enterChosenFolder(chosen, boxes))
+            return 0;
+    }
     Win32MainWindow frmMain(instance);
     boxes.setOwner(frmMain.handle());
     TfrmMain form(frmMain, boxes);

@@ -173,3 +173,98 @@ TEST_F(GameArgument, NoArgumentPrintsNothing)
 }
 
 } // namespace
+
+// Started with no folder: where the game's folder comes from before any
+// window is made.
+struct UnknownFolderCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    // What the folder started in holds, and the program's own folder ("" for
+    // a system where the program never lies in the game's folder).
+    const char* libraryHere;
+    const char* ownFolder;
+    bool stillUnknown;
+    // The folder current afterwards.
+    const char* currentAfter;
+};
+
+void PrintTo(const UnknownFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameFolderStillUnknown : public testing::TestWithParam<UnknownFolderCase> {
+protected:
+    TemporaryFolder root;
+    CurrentFolderGuard here{root.path()};
+
+    GameFolderStillUnknown()
+    {
+        for (const char* folder : {"started", "own-game", "own-empty"})
+            fs::create_directory(pathOf(root.at(folder)));
+        std::ofstream(pathOf(root.at("own-game/FileManager.dll"))) << "library";
+    }
+};
+
+TEST_P(GameFolderStillUnknown, ChoosesOnlyWhereNoLibraryIsFound)
+{
+    const UnknownFolderCase& c = GetParam();
+    if (*c.libraryHere)
+        std::ofstream(pathOf(root.at(std::string("started/") + c.libraryHere))) << "library";
+    fs::current_path(pathOf(root.at("started")));
+    CommandLineServices services;
+    services.ownFolder = *c.ownFolder ? root.at(c.ownFolder) : std::string();
+    const CommandLine commandLine(c.arguments, services);
+    RecordingMessageBoxes boxes;
+    ASSERT_TRUE(commandLine.enterGameFolder(boxes));
+
+    EXPECT_EQ(commandLine.gameFolderStillUnknown(), c.stillUnknown);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), pathOf(root.at(c.currentAfter))));
+    EXPECT_TRUE(boxes.met.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameFolderStillUnknown,
+    testing::Values(
+        UnknownFolderCase{"LibraryHere", {}, "FileManager.dll", "own-game", false, "started"},
+        // The main window says what is wrong with the name.
+        UnknownFolderCase{"LibraryHereInAnotherCase", {}, "filemanager.DLL", "", false, "started"},
+        UnknownFolderCase{"NothingHereAndNoOwnFolder", {}, "", "", true, "started"},
+        UnknownFolderCase{"NothingHereButTheOwnFolderHoldsIt", {}, "", "own-game", false, "own-game"},
+        UnknownFolderCase{"NothingHereNorInTheOwnFolder", {}, "", "own-empty", true, "started"},
+        // A folder given keeps the main window's box for a missing library.
+        UnknownFolderCase{"AFolderGivenWithoutTheLibrary", {"../own-empty"}, "", "own-game", false, "own-empty"}),
+    [](const testing::TestParamInfo<UnknownFolderCase>& info) { return info.param.name; });
+
+TEST_F(GameArgument, AChosenFolderIsEnteredAndNoneChosenEndsWithTheNotFoundBox)
+{
+    const CommandLine commandLine({});
+    EXPECT_TRUE(commandLine.enterChosenFolder(root.at("game"), boxes));
+    EXPECT_TRUE(isCurrent(root.at("game")));
+    EXPECT_TRUE(boxes.met.empty());
+
+    EXPECT_FALSE(commandLine.enterChosenFolder(std::nullopt, boxes));
+    ASSERT_EQ(boxes.met.size(), 1U);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].text, MissingNotice);
+    EXPECT_NE(boxes.met[0].detail.find("Bunkwick looked for it in this folder:\n" + platform::currentFolder() + "\n"),
+              std::string::npos)
+        << boxes.met[0].detail;
+    EXPECT_NE(boxes.met[0].detail.find("No game's folder was chosen."), std::string::npos) << boxes.met[0].detail;
+    EXPECT_EQ(boxes.met[0].detail.find("its own folder"), std::string::npos) << "no own folder to name";
+}
+
+// Where the program's own folder was looked in too, the box names it, once.
+TEST_F(GameArgument, NoneChosenNamesTheProgramsOwnFolderWhereItWasLookedIn)
+{
+    for (const std::string& own : {root.at("game") + "/", root.path() + "/"}) {
+        CommandLineServices services;
+        services.ownFolder = own;
+        RecordingMessageBoxes met;
+        EXPECT_FALSE(CommandLine({}, services).enterChosenFolder(std::nullopt, met));
+        ASSERT_EQ(met.met.size(), 1U);
+        const bool elsewhere = own != root.path() + "/";
+        EXPECT_EQ(met.met[0].detail.find("and in its own folder:\n" + own + "\n") != std::string::npos, elsewhere)
+            << met.met[0].detail;
+    }
+}

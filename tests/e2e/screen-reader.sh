@@ -9,42 +9,16 @@
 # python3-pyatspi is not there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/accessibility-bus.sh"
 
 bunkwick=$1 make_demo_folder=$2
 patience=30
 reader=$(dirname "${BASH_SOURCE[0]}")/accessible-names.py
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || skip "no $launcher: install at-spi2-core"
-command -v dbus-daemon >/dev/null || skip "no dbus-daemon: install dbus-daemon"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "no pyatspi for /usr/bin/python3: install python3-pyatspi"
-
 game=$x11_dir/game
 "$make_demo_folder" "$game"
 x11_start none
-
-# A session bus of this test's own, and on it the accessibility bus.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$x11_dir/session-bus
-x11_spawn session-bus dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
-session_bus=$x11_last_pid
-session_bus_ready() {
-  x11_alive "$session_bus" || skip "the D-Bus session bus did not start: $(cat "$x11_dir/session-bus.log")"
-  dbus-send --session --dest=org.freedesktop.DBus --print-reply / org.freedesktop.DBus.GetId >/dev/null 2>&1
-}
-x11_wait_until $patience "D-Bus session bus" session_bus_ready
-x11_spawn at-spi "$launcher" --launch-immediately
-at_spi=$x11_last_pid
-accessibility_bus_ready() {
-  x11_alive "$at_spi" || skip "the accessibility bus did not start: $(cat "$x11_dir/at-spi.log")"
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
-    grep -q 'unix:'
-}
-x11_wait_until $patience "accessibility bus" accessibility_bus_ready
+a11y_start $patience
 
 x11_spawn bunkwick env -C "$game" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bunkwick"
 program=$x11_last_pid

@@ -6,7 +6,8 @@
 #                    ends the program
 #   game-running     another program shows the game's window: an Error box,
 #                    Return, and the program ends
-#   library-missing  no FileManager.dll: an Error box, Return, and the end
+#   library-missing  no FileManager.dll in the folder given: an Error box,
+#                    Return, and the end
 #   both             both at once: still only one box waits for the user
 #   argument-missing the program started with a path that names nothing: an
 #                    Error box, Return, and the end with status 2
@@ -54,6 +55,11 @@ if [[ $case == argument-missing ]]; then
   # Started in the game's folder, so only the argument can make it refuse.
   x11_spawn bunkwick env -C "$game" "$bunkwick" "$x11_dir/no such game"
   expected_status=2
+elif [[ $case == library-missing || $case == both ]]; then
+  # Given the folder: started there without one, Bunkwick would look for
+  # the game elsewhere instead.
+  x11_spawn bunkwick env -C "$game" "$bunkwick" "$game"
+  expected_status=0
 else
   x11_spawn bunkwick env -C "$game" "$bunkwick"
   expected_status=0

@@ -143,13 +143,15 @@ for size in "${sizes[@]}"; do
   [[ $(file -b "$installed") == "PNG image data, $size x $size, "* ]] || fail "not a $size pixel PNG: $(file -b "$installed")"
 done
 # The desktop entry as desktop-file-validate reads it, offered for the game's
-# library's own type alone, out of the menu.
+# library's own type alone, and in the menu's games: a start from there
+# finds the game's copies.
 entry=$unpacked/usr/share/applications/bunkwick.desktop
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
-for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'NoDisplay=true' \
+for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'Categories=Game;' \
   'MimeType=application/x-sh3-filemanager-library;'; do
   grep -qxF "$line" "$entry" || { cat "$entry"; fail "the desktop entry lacks $line"; }
 done
+! grep -q '^NoDisplay=' "$entry" || { cat "$entry"; fail "the desktop entry keeps itself out of the menu"; }
 # Qt's Wayland plugin is recommended, beside what was before.
 recommends=$(dpkg-deb -f "$package" Recommends)
 for package_name in qt6-wayland xdg-utils fonts-wine; do

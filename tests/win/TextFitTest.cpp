@@ -10,6 +10,7 @@
 #include "Logo.h"
 #include "RecordingMessageBoxes.h"
 #include "Win32AboutWindow.h"
+#include "Win32ChooserWindow.h"
 #include "Win32MainWindow.h"
 #include "WindowLayout.h"
 
@@ -178,6 +179,40 @@ TEST_P(AboutWindowText, FitsEveryLineAndCentresTheCopyrightLine)
     const int okOffCentre = 2 * places::btnOK.left + places::btnOK.width - places::ClientWidth;
     EXPECT_NEAR((ok.left + ok.right) - client.right, ::MulDiv(okOffCentre, client.bottom, places::ClientHeight), 2)
         << "OK keeps its place relative to the centre";
+}
+
+// The list's label on one line; the longest line under the list, the one
+// for nothing found, wrapped inside its two lines; each button's caption.
+TEST(ChooserWindowText, FitsItsLabelsAndButtons)
+{
+    RecordingMessageBoxes boxes;
+    ChooserServices services;
+    services.findCopies = [](const std::atomic<bool>&) { return std::vector<gamesearch::GameCopy>{}; };
+    Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
+    window.setStatus("No copy of the game was found on this computer. Choose the game's folder, the one that holds "
+                     "FileManager.dll, with Browse..., or press Cancel.");
+    const HWND chooser = window.handle();
+    EXPECT_TRUE(textFits(::GetDlgItem(chooser, Win32ChooserWindow::lblCopies)));
+
+    const HWND status = ::GetDlgItem(chooser, Win32ChooserWindow::lblStatus);
+    const std::wstring text = textOf(status);
+    RECT wrapped = clientOf(status);
+    const HDC dc = ::GetDC(status);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(status, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(status, dc);
+    EXPECT_LE(wrapped.right, clientOf(status).right);
+    EXPECT_LE(wrapped.bottom, clientOf(status).bottom) << "the line under the list wraps into more than its room";
+
+    for (const int id : {Win32ChooserWindow::btnBrowse, Win32ChooserWindow::btnOK, Win32ChooserWindow::btnCancel}) {
+        const HWND button = ::GetDlgItem(chooser, id);
+        // A button's frame and focus rectangle take a few pixels each side.
+        const SIZE caption = textSize(button);
+        EXPECT_LE(caption.cx + ::MulDiv(8, static_cast<int>(ControlLayout::dpiOf(chooser)), 96), clientOf(button).right)
+            << "button " << id;
+    }
+    expectEveryControlInside(chooser);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,11 @@
 // Prints, one a line in UTF-8, the texts of the controls of the visible
-// top-level window with the title given, as another Wine program sees them;
-// fails when there is no such window.
+// top-level window with the title given, as another Wine program sees them,
+// and after a list view's text the number of its rows ("rows: N"); fails
+// when there is no such window.
 // Usage: window-texts TITLE
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -26,6 +29,12 @@ BOOL CALLBACK printText(HWND control, LPARAM)
     ::SendMessageTimeoutW(control, WM_GETTEXT, sizeof text / sizeof text[0], reinterpret_cast<LPARAM>(text),
                           SMTO_ABORTIFHUNG, 5000, nullptr);
     std::printf("%s\n", utf8From(text).c_str());
+    wchar_t className[64] = {};
+    ::GetClassNameW(control, className, 64);
+    DWORD_PTR rows = 0;
+    if (std::wstring(className) == L"SysListView32"
+        && ::SendMessageTimeoutW(control, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &rows))
+        std::printf("rows: %lu\n", static_cast<unsigned long>(rows));
     return TRUE;
 }
 

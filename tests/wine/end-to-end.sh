@@ -7,7 +7,16 @@
 #   main-window      the main window shows the stored name; Cancel ends it
 #   game-running     another Wine program's window is titled like the game's:
 #                    one Error box, Return, and the program ends
-#   library-missing  no FileManager.dll: one Error box, Return, and the end
+#   library-missing  no FileManager.dll in the folder given: one Error box,
+#                    Return, and the end
+#   chooser          started from another folder without one, with Steam in
+#                    the registry as Steam writes it and two libraries in its
+#                    libraryfolders.vdf, each holding a copy: the chooser
+#                    lists both, Steam's own first, and Down and Return open
+#                    the second library's, whose name the main window shows
+#   own-folder       the program lies in the game's folder and is started
+#                    from another folder without one: it works on the game
+#                    at once, no chooser
 #   save             a new name typed and saved: only the field changed
 #   save-from-elsewhere
 #                    the same, the program started in another folder with the
@@ -60,8 +69,11 @@ x11_openbox
 game=$x11_dir/game
 [[ $case == save-from-elsewhere ]] && game="$x11_dir/Silent Hunter Ü 3"
 # A name of its own, so that the one shown is the one read.
+[[ $case == chooser ]] && game="$x11_dir/SteamLibrary/steamapps/common/Silent Hunter III"
+[[ $case == own-folder ]] && game="$x11_dir/Games/Silent Hunter III"
 "$make_demo_folder" "$game" U7x
 [[ $case == library-missing ]] && rm "$game/FileManager.dll"
+[[ $case == own-folder ]] && cp "$bunkwick" "$game/"
 cp -a "$game" "$x11_dir/game-before"
 # Windows' view of a file of this machine.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -147,6 +159,47 @@ if [[ $case == ordinary-user ]]; then
   "${player_env[@]}" wine cmd /c exit </dev/null >"$x11_dir/prefix.log" 2>&1 ||
     x11_fail "Wine could not make the player's prefix"
   x11_spawn bunkwick "${player_env[@]}" env -C "$game" wine "$home/${bunkwick##*/}"
+elif [[ $case == library-missing ]]; then
+  # Given the folder: started there without one, Bunkwick would look for
+  # the game elsewhere instead.
+  x11_spawn bunkwick env -C "$game" wine "$bunkwick" "$(windows_path "$game")"
+elif [[ $case == chooser ]]; then
+  # Steam's own folder as Steam writes it in the registry, in lower case
+  # with forward slashes, and its list of libraries: its own, then a second
+  # one, in Windows' form with escaped backslashes.
+  steam=$x11_dir/Steam
+  mkdir -p "$steam/steamapps"
+  "$make_demo_folder" "$steam/steamapps/common/Silent Hunter III" STM
+  escaped() { local path; path=$(windows_path "$1"); printf '%s' "${path//\\/\\\\}"; }
+  cat >"$steam/steamapps/libraryfolders.vdf" <<VDF
+"libraryfolders"
+{
+	"0"
+	{
+		"path"		"$(escaped "$steam")"
+	}
+	"1"
+	{
+		"path"		"$(escaped "$x11_dir/SteamLibrary")"
+	}
+}
+VDF
+  steam_path=$(windows_path "$steam")
+  steam_path=${steam_path,,}
+  # The session's prefix serves every test: the entry goes with this one.
+  forget_steam() {
+    local status=$?
+    wine reg delete 'HKCU\Software\Valve\Steam' /f </dev/null >/dev/null 2>&1 || true
+    return $status
+  }
+  trap 'forget_steam; x11_cleanup' EXIT
+  wine reg add 'HKCU\Software\Valve\Steam' /v SteamPath /t REG_SZ /d "${steam_path//\\//}" /f \
+    </dev/null >"$x11_dir/reg.log" 2>&1 || x11_fail "wine reg add failed: $(cat "$x11_dir/reg.log")"
+  mkdir "$x11_dir/Downloads"
+  x11_spawn bunkwick env -C "$x11_dir/Downloads" wine "$bunkwick"
+elif [[ $case == own-folder ]]; then
+  mkdir "$x11_dir/Downloads"
+  x11_spawn bunkwick env -C "$x11_dir/Downloads" wine "$game/${bunkwick##*/}"
 elif [[ $case == save-from-elsewhere ]]; then
   # The library is looked for in the game's folder, never where the
   # program starts.
@@ -227,6 +280,13 @@ game-running | library-missing)
   ;;
 esac
 
+if [[ $case == chooser ]]; then
+  x11_only_window $patience "Choose the game's folder"
+  x11_wait_until $patience "the two copies listed" shows_line "Choose the game's folder" "rows: 2"
+  x11_wait_until $patience "keyboard focus on the chooser" x11_has_focus "$window"
+  xdotool key --delay 100 Down Return
+fi
+
 # The first start of an ordinary user's program sets up the rest of its
 # prefix.
 [[ $case == ordinary-user ]] && patience=180
@@ -258,7 +318,7 @@ x11_wait_until $patience "stored name U7x on the clipboard" no_error_box_and_cop
 field_reads() { [[ $(dd if="$game/FileManager.dll" bs=1 skip=38520 count=3 status=none) == "$1" ]]; }
 
 case $case in
-main-window)
+main-window | chooser | own-folder)
   # Save is disabled: two tabs from the name box reach Cancel.
   xdotool key --delay 100 Tab Tab space
   ends_with_status_0

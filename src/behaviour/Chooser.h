@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ChooserServices.h"
+#include "GameCopy.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class ChooserWindowView;
+class MessageBoxes;
+
+// What the chooser does, the window that comes when Bunkwick is started
+// where the game is not: it searches for the installed copies off the
+// window's thread, lists them, and lets the player take one, or pick the
+// game's folder, or give up. The window a toolkit draws calls these
+// handlers on its events.
+class TfrmChooser {
+public:
+    // After this long without an answer the window says it is still looking.
+    static constexpr std::chrono::milliseconds SlowSearch{500};
+
+    TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserServices services = {});
+    // Stops the search and waits for its thread, which looks at the stop
+    // between folders.
+    ~TfrmChooser();
+    TfrmChooser(const TfrmChooser&) = delete;
+    TfrmChooser& operator=(const TfrmChooser&) = delete;
+
+    // The game's folder taken, once the window has closed; nothing when the
+    // player gave up.
+    const std::optional<std::string>& ChosenFolder() const { return m_chosen; }
+
+    // Sets the caption and starts the search.
+    void FormCreate();
+    // SlowSearch after FormCreate.
+    void tmrSlowTimer();
+    // Enter, OK, or a double click on a row.
+    void btnOKClick();
+    void btnBrowseClick();
+    // Cancel and Escape.
+    void btnCancelClick();
+    // The window is closing, whichever way.
+    void FormClose();
+
+private:
+    void searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure);
+
+    ChooserWindowView& m_view;
+    MessageBoxes& m_boxes;
+    ChooserServices m_services;
+    std::vector<gamesearch::GameCopy> m_copies;
+    std::optional<std::string> m_chosen;
+    bool m_searchDone = false;
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
+    std::thread m_search;
+    // Lives as long as the window; the search's answer that comes back on
+    // the window's thread after the window has gone finds it empty.
+    std::shared_ptr<TfrmChooser*> m_self = std::make_shared<TfrmChooser*>(this);
+};

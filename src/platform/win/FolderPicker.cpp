@@ -1,0 +1,86 @@
+#include "FolderPicker.h"
+
+#include "SystemFunction.h"
+#include "SystemMessage.h"
+#include "Utf16.h"
+
+#include <shobjidl.h>
+
+namespace platform {
+namespace {
+
+// Releases a COM object on every way out.
+template <typename Interface>
+class Held {
+public:
+    Held() = default;
+    ~Held()
+    {
+        if (m_object)
+            m_object->Release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    Interface** out() { return &m_object; }
+    Interface* operator->() const { return m_object; }
+
+private:
+    Interface* m_object = nullptr;
+};
+
+FolderPick failed(const char* step, HRESULT result)
+{
+    return {std::nullopt, std::string("Windows could not ") + step + " (" + systemMessage(static_cast<DWORD>(result))
+                              + "). Start Bunkwick from the game's folder instead."};
+}
+
+} // namespace
+
+FolderPick pickFolder(HWND owner, const std::string& title)
+{
+    // COM's library is loaded for this only when the picker is first asked.
+    using InitializeCall = HRESULT(WINAPI*)(LPVOID, DWORD);
+    using CreateCall = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    using FreeCall = void(WINAPI*)(LPVOID);
+    static const auto initializeCom = systemFunction<InitializeCall>(L"ole32.dll", "CoInitializeEx");
+    static const auto createInstance = systemFunction<CreateCall>(L"ole32.dll", "CoCreateInstance");
+    static const auto freeMemory = systemFunction<FreeCall>(L"ole32.dll", "CoTaskMemFree");
+    if (!initializeCom || !createInstance || !freeMemory)
+        return {std::nullopt, "Windows' ole32.dll, which shows the folder picker, could not be loaded. Start "
+                              "Bunkwick from the game's folder instead."};
+    // The picker is a COM object of the windows' thread, which lives as long
+    // as the program: COM is initialised on the first call and kept. Where
+    // the thread has COM in another mode already, the picker goes on with
+    // that.
+    [[maybe_unused]] static const HRESULT com =
+        initializeCom(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+
+    Held<IFileOpenDialog> dialog;
+    HRESULT result = createInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+                                    reinterpret_cast<void**>(dialog.out()));
+    if (FAILED(result))
+        return failed("make its folder picker", result);
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    dialog->SetTitle(wideFromUtf8(title).c_str());
+    result = dialog->Show(owner);
+    if (result == HRESULT_FROM_WIN32(ERROR_CANCELLED))
+        return {};
+    if (FAILED(result))
+        return failed("show its folder picker", result);
+    Held<IShellItem> item;
+    result = dialog->GetResult(item.out());
+    if (FAILED(result))
+        return failed("say which folder was picked", result);
+    PWSTR path = nullptr;
+    result = item->GetDisplayName(SIGDN_FILESYSPATH, &path);
+    if (FAILED(result))
+        return failed("say where the folder picked lies", result);
+    FolderPick picked{utf8From(path), {}};
+    freeMemory(path);
+    return picked;
+}
+
+} // namespace platform
