@@ -6,6 +6,7 @@
 #include "EntryRule.h"
 #include "ExitNotice.h"
 #include "GameTitle.h"
+#include "LibraryName.h"
 #include "MainWindowView.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string LibraryName = "FileManager.dll";
+const std::string LibraryName(rules::LibraryName);
 const std::string ReadmeName = "ReadMe.htm";
 const std::string CurrentFolderCaption = "Current save folder: My Documents\\";
 

@@ -1,16 +1,9 @@
 #include "GameArgument.h"
 
-#include "Trimming.h"
+#include "LibraryName.h"
 
 namespace rules {
 namespace {
-
-const std::string_view LibraryName = "FileManager.dll";
-
-bool isLibraryName(std::string_view name)
-{
-    return upperAscii(name) == upperAscii(LibraryName);
-}
 
 GameArgument refuse(GameArgument::Refusal refusal, const std::vector<std::string>& given)
 {

@@ -2,6 +2,7 @@
 
 #include "GameLibrary.h"
 #include "KeyValue.h"
+#include "LibraryName.h"
 #include "SteamLibraries.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ void CopySearch::enter(const std::string& folder, std::size_t depth, std::option
     bool holdsLibrary = false;
     std::vector<std::string> folders;
     const bool listed = m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
-        if (entry.name == GameLibraryName && !entry.folder)
+        if (entry.name == rules::LibraryName && !entry.folder)
             holdsLibrary = true;
         else if (entry.folder && !entry.link && depth > 0)
             folders.push_back(entry.name);

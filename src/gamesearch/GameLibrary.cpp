@@ -1,5 +1,6 @@
 #include "GameLibrary.h"
 
+#include "LibraryName.h"
 #include "NameField.h"
 
 namespace gamesearch {
@@ -8,7 +9,7 @@ std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& sy
 {
     // Only the bytes up to the field's end are read: a library is some
     // megabytes, and a search may meet many.
-    const std::optional<std::string> start = system.readFileStart(folder + system.separator + GameLibraryName,
+    const std::optional<std::string> start = system.readFileStart(folder + system.separator + std::string(rules::LibraryName),
                                                                   rules::NameFieldIndex + rules::NameFieldWidth);
     if (!start || !rules::holdsNameField(*start))
         return std::nullopt;

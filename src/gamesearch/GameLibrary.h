@@ -8,9 +8,6 @@
 
 namespace gamesearch {
 
-// The game's library, by its exact name.
-inline constexpr const char* GameLibraryName = "FileManager.dll";
-
 // The copy whose library lies in the folder: an ordinary file (links
 // followed) long enough to hold the save folder's field; nothing otherwise.
 std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& system);

@@ -9,17 +9,10 @@ not come in time.
 """
 
 import sys
-import time
 
 import pyatspi
 
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
+from atspi_reader import bunkwick_applications, read_until, walk
 
 
 def labels_of(node):
@@ -32,11 +25,7 @@ def labels_of(node):
 
 
 def controls():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        application = desktop.getChildAtIndex(i)
-        if application is None or application.name.lower() != "bunkwick":
-            continue
+    for application in bunkwick_applications():
         found = [node for node in walk(application)
                  if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PUSH_BUTTON,
                                        pyatspi.ROLE_LABEL)]
@@ -46,19 +35,9 @@ def controls():
 
 
 def main():
-    deadline = time.monotonic() + float(sys.argv[1])
-    while True:
-        try:
-            found = controls()
-        except Exception as error:  # the application may still be coming up
-            found = []
-            last_error = error
-        if found:
-            break
-        if time.monotonic() > deadline:
-            print("no name box of Bunkwick reached through AT-SPI", file=sys.stderr)
-            return 1
-        time.sleep(0.1)
+    found = read_until(float(sys.argv[1]), controls, "name box of Bunkwick")
+    if found is None:
+        return 1
     for node in found:
         print("%s|%s|%s" % (node.getRoleName(), node.name, ";".join(labels_of(node))))
     return 0

@@ -9,27 +9,16 @@ status 1 when the list does not come in time.
 """
 
 import sys
-import time
 
 import pyatspi
+
+from atspi_reader import bunkwick_applications, read_until, walk
 
 LIST_NAME = "Copies of the game found"
 
 
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
 def read(copies):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        application = desktop.getChildAtIndex(i)
-        if application is None or application.name.lower() != "bunkwick":
-            continue
+    for application in bunkwick_applications():
         nodes = list(walk(application))
         lists = [node for node in nodes if node.name == LIST_NAME]
         if not lists:
@@ -44,19 +33,10 @@ def read(copies):
 
 
 def main():
-    deadline = time.monotonic() + float(sys.argv[1])
     copies = int(sys.argv[2])
-    while True:
-        try:
-            found = read(copies)
-        except Exception:  # the application may still be coming up
-            found = []
-        if found:
-            break
-        if time.monotonic() > deadline:
-            print("no list of %d copies reached through AT-SPI" % copies, file=sys.stderr)
-            return 1
-        time.sleep(0.1)
+    found = read_until(float(sys.argv[1]), lambda: read(copies), "list of %d copies" % copies)
+    if found is None:
+        return 1
     for node in found:
         print("%s|%s" % (node.getRoleName(), node.name))
     return 0

@@ -76,11 +76,7 @@ if [[ $case == main-window ]]; then
   x11_wait_until $patience "keyboard focus on the main window" x11_has_focus "$window"
   # The stored name, selected in the name box, reaches the clipboard once
   # activation has shown it; by then any box it raised would be up.
-  no_error_box_and_copies_the_name() {
-    if x11_window_exists Error; then x11_fail "an Error box came up"; fi
-    x11_copies SH3
-  }
-  x11_wait_until $patience "stored name SH3 on the clipboard" no_error_box_and_copies_the_name
+  x11_wait_until $patience "stored name SH3 on the clipboard" x11_shows_name SH3
   # The name box has the focus and Save is disabled: two tabs reach Cancel.
   xdotool key --delay 50 Tab Tab space
 else

@@ -156,6 +156,14 @@ x11_copies() {
   x11_clipboard_holds "$1"
 }
 
+# x11_shows_name TEXT: answers whether the main window's name box, which
+# has the keyboard, copies TEXT; an Error box up instead fails the test at
+# once.
+x11_shows_name() {
+  if x11_window_exists Error; then x11_fail "an Error box came up"; fi
+  x11_copies "$1"
+}
+
 # x11_paste TEXT: puts TEXT on the clipboard, waits until it is there, and
 # pastes it with ctrl+v: the way in for letters xdotool cannot type into
 # every program, as for a player who pastes them.
