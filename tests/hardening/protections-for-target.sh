@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$1
+mkdir -p "$work"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
