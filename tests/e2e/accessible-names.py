@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi_reader import bunkwick_applications, read_until, walk
+from atspi_reader import bunkwick_applications, read_until, role_name, walk
 
 
 def labels_of(node):
@@ -39,7 +39,7 @@ def main():
     if found is None:
         return 1
     for node in found:
-        print("%s|%s|%s" % (node.getRoleName(), node.name, ";".join(labels_of(node))))
+        print("%s|%s|%s" % (role_name(node), node.name, ";".join(labels_of(node))))
     return 0
 
 

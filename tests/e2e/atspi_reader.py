@@ -16,6 +16,14 @@ def walk(node, depth=0):
         yield from walk(node.getChildAtIndex(i), depth + 1)
 
 
+def role_name(node):
+    """The name of the node's role, one name whatever the AT-SPI release:
+    newer ones call a push button a "button"."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def bunkwick_applications():
     """Each application on the desktop that is Bunkwick."""
     desktop = pyatspi.Registry.getDesktop(0)

@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi_reader import bunkwick_applications, read_until, walk
+from atspi_reader import bunkwick_applications, read_until, role_name, walk
 
 LIST_NAME = "Copies of the game found"
 
@@ -38,7 +38,7 @@ def main():
     if found is None:
         return 1
     for node in found:
-        print("%s|%s" % (node.getRoleName(), node.name))
+        print("%s|%s" % (role_name(node), node.name))
     return 0
 
 
