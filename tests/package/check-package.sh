@@ -132,7 +132,7 @@ grep -qF "<release version=\"$version\"" "$unpacked/${metainfo#./}" || fail "the
 
 # The protections: every line of hardening-check says yes, stack clash
 # protection may be unknown where no function has a frame large enough to
-# need it, and control flow protection may be missing only where the C
+# need it, branch protection is AArch64's, and control flow protection may be missing only where the C
 # library's own start files lack it (as Debian 12's do, so that no program
 # linked with them is marked), as long as the program's own code was built
 # for it.
@@ -149,6 +149,13 @@ while IFS= read -r line; do
     main_code=$(objdump -d --disassemble=main "$build/src/qt/bunkwick")
     grep -qw endbr64 <<<"$main_code" || fail "$line, and the program's own code was not built for it"
     echo "(control flow protection: the program's code is built for it; $start_files is not)"
+    ;;
+  " Branch Protection: no"*)
+    # AArch64's protection, which newer hardening-checks ask of every
+    # program: missing only where the compiler has none for its target.
+    ! c++ -mbranch-protection=standard -x c++ -c -o /dev/null - <<<'int main() {}' 2>/dev/null ||
+      fail "$line, although the compiler offers it"
+    echo "(branch protection: the compiler has none for this processor)"
     ;;
   *) fail "hardening-check: $line" ;;
   esac
