@@ -102,8 +102,12 @@ int main(int argc, char* argv[])
         bool known = true;
         if (commandLine.gameFolderStillUnknown()) {
             status = 0;
-            known = !commandLine.gameRunningBeforeChoice(boxes)
-                    && commandLine.enterChosenFolder(QtChooserWindow(ChooserServices{}, boxes).choose(), boxes);
+            known = false;
+            if (!commandLine.gameRunningBeforeChoice(boxes)) {
+                // The chooser is gone before a box of giving up comes.
+                std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
+                known = commandLine.enterChosenFolder(chosen, boxes);
+            }
         }
         if (known) {
             // Each window makes its behaviour and hands it its events.
