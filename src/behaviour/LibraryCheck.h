@@ -34,7 +34,6 @@ public:
     const std::string& image() const { return m_image; }
 
     // The refusal's box, when the library is not loaded.
-    MessageBoxes::Kind kind() const { return m_kind; }
     const std::string& text() const { return m_text; }
     const std::string& detail() const { return m_detail; }
     void showRefusal(MessageBoxes& boxes) const { boxes.show(m_kind, m_text, m_detail); }
