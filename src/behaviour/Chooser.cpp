@@ -1,6 +1,7 @@
 #include "Chooser.h"
 
 #include "ChooserWindowView.h"
+#include "LibraryCheck.h"
 #include "MessageBoxes.h"
 #include "UnexpectedFailure.h"
 
@@ -97,14 +98,15 @@ void TfrmChooser::btnBrowseClick()
     }
     if (!choice.folder)
         return;
-    if (const std::optional<gamesearch::GameCopy> copy = m_services.copyInFolder(*choice.folder)) {
-        m_chosen = copy->folder;
-        m_view.close();
+    // A folder the main window would refuse is refused here with its box,
+    // and the player chooses again rather than meet it after the chooser.
+    const LibraryCheck library(*choice.folder, m_services.readFile);
+    if (library.outcome() != LibraryCheck::Outcome::Loaded) {
+        library.showRefusal(m_boxes);
         return;
     }
-    m_boxes.show(MessageBoxes::Kind::Warning, "FileManager.dll not found in the folder chosen.",
-                 "Bunkwick looked for it in this folder:\n" + *choice.folder
-                     + "\n\nChoose the game's folder, the one that holds FileManager.dll.");
+    m_chosen = *choice.folder;
+    m_view.close();
 }
 
 void TfrmChooser::btnCancelClick()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FileRead.h"
 #include "InstalledCopies.h"
 
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,9 @@ struct ChooserServices {
     // is set.
     std::function<std::vector<gamesearch::GameCopy>(const std::atomic<bool>&)> findCopies =
         gamesearch::findInstalledCopies;
-    std::function<std::optional<gamesearch::GameCopy>(const std::string&)> copyInFolder = gamesearch::copyInFolder;
+    // Reads a library whole, for a folder picked with Browse, which is taken
+    // on the terms a start in it would meet.
+    std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
     // Runs a call on the window's thread once the window is free; safe from
     // any thread, also after the window has gone (WindowThreadCalls). The
     // front end that draws the window gives it.

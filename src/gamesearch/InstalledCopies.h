@@ -3,8 +3,6 @@
 #include "GameCopy.h"
 
 #include <atomic>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace gamesearch {
@@ -14,9 +12,5 @@ namespace gamesearch {
 // Looks at `stop` between folders and answers what it found so far once
 // it is set.
 std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>& stop);
-
-// The copy in that folder, when the folder holds the game's library;
-// nothing otherwise.
-std::optional<GameCopy> copyInFolder(const std::string& folder);
 
 } // namespace gamesearch

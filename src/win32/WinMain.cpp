@@ -40,10 +40,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // The game's folder becomes current before any window looks into it.
     if (!commandLine.enterGameFolder(boxes))
         return CommandLine::RefusedStatus;
-    // Started where the game is not, as from the Downloads folder: the
-    // player picks one of the copies found, and Bunkwick goes on in its
-    // folder.
+    // Started where the game is not, as from the Downloads folder: unless
+    // the game is seen running, the player picks one of the copies found,
+    // and Bunkwick goes on in its folder.
     if (commandLine.gameFolderStillUnknown()) {
+        if (commandLine.gameRunningBeforeChoice(boxes))
+            return 0;
         std::optional<std::string> chosen;
         {
             Win32ChooserWindow chooser(instance, boxes);

@@ -1,10 +1,16 @@
 #include "Chooser.h"
 
 #include "ChooserWindowView.h"
+#include "CurrentFolderGuard.h"
+#include "FakeMainWindow.h"
+#include "LibraryImage.h"
+#include "Main.h"
 #include "RecordingMessageBoxes.h"
+#include "TemporaryFolder.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -13,7 +19,6 @@ namespace {
 using gamesearch::GameCopy;
 
 const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"};
-const GameCopy Picked{"/elsewhere/SH3", "My Documents\\MOD"};
 
 // A window that records what it was told, and answers for the picker what
 // the player picks.
@@ -72,66 +77,177 @@ private:
     std::vector<std::function<void()>> m_calls;
 };
 
-struct BrowseCase {
+// The chooser with the search answered, as the player meets it before
+// pressing Browse.
+class AnsweredChooser {
+public:
+    FakeChooserWindow view;
+    RecordingMessageBoxes boxes;
+
+    explicit AnsweredChooser(ChooserServices services, std::vector<GameCopy> found = {Steam})
+    {
+        services.findCopies = [found](const std::atomic<bool>&) { return found; };
+        services.runOnWindowThread = m_windowThread.post();
+        m_form = std::make_unique<TfrmChooser>(view, boxes, std::move(services));
+        m_form->FormCreate();
+        m_answered = m_windowThread.runNext();
+    }
+    bool answered() const { return m_answered; }
+    TfrmChooser& form() { return *m_form; }
+
+private:
+    WindowThread m_windowThread;
+    std::unique_ptr<TfrmChooser> m_form;
+    bool m_answered = false;
+};
+
+TEST(ChooserBrowse, AGameFolderPickedIsTaken)
+{
+    TemporaryFolder game;
+    game.write("FileManager.dll", makeLibraryImage("MOD"));
+    AnsweredChooser chooser({});
+    ASSERT_TRUE(chooser.answered()) << "the search never answered";
+    chooser.view.picks = {game.path(), {}};
+    chooser.form().btnBrowseClick();
+    EXPECT_EQ(chooser.view.pickerTitles.size(), 1U);
+    EXPECT_EQ(chooser.form().ChosenFolder(), game.path());
+    EXPECT_TRUE(chooser.view.closed);
+    EXPECT_TRUE(chooser.boxes.met.empty()) << chooser.boxes.met.front().text;
+}
+
+struct PickerCase {
     const char* name;
-    std::vector<GameCopy> found;
     ChooserWindowView::FolderChoice picks;
-    std::optional<std::string> chosen;
     // The box met, if any, and a part of its detail.
     const char* boxText;
     const char* inDetail;
 };
 
-void PrintTo(const BrowseCase& c, std::ostream* os)
+void PrintTo(const PickerCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class ChooserBrowse : public testing::TestWithParam<BrowseCase> {};
+class PickerWithoutAFolder : public testing::TestWithParam<PickerCase> {};
 
-TEST_P(ChooserBrowse, TakesOnlyAFolderThatHoldsTheGame)
+TEST_P(PickerWithoutAFolder, LeavesTheChooserAsItWas)
 {
-    const BrowseCase& c = GetParam();
-    FakeChooserWindow view;
-    view.picks = c.picks;
-    RecordingMessageBoxes boxes;
-    WindowThread windowThread;
-    ChooserServices services;
-    services.findCopies = [found = c.found](const std::atomic<bool>&) { return found; };
-    services.copyInFolder = [](const std::string& folder) {
-        return folder == Picked.folder ? std::optional<GameCopy>(Picked) : std::nullopt;
-    };
-    services.runOnWindowThread = windowThread.post();
-    TfrmChooser form(view, boxes, services);
-    form.FormCreate();
-    ASSERT_TRUE(windowThread.runNext()) << "the search never answered";
-    EXPECT_EQ(view.rows, c.found);
-    EXPECT_EQ(view.okEnabled, !c.found.empty());
-
-    form.btnBrowseClick();
-
-    EXPECT_EQ(view.pickerTitles.size(), 1U);
-    EXPECT_EQ(form.ChosenFolder(), c.chosen);
-    EXPECT_EQ(view.closed, c.chosen.has_value());
+    const PickerCase& c = GetParam();
+    AnsweredChooser chooser({});
+    ASSERT_TRUE(chooser.answered()) << "the search never answered";
+    chooser.view.picks = c.picks;
+    chooser.form().btnBrowseClick();
+    EXPECT_EQ(chooser.form().ChosenFolder(), std::nullopt);
+    EXPECT_FALSE(chooser.view.closed);
+    EXPECT_EQ(chooser.view.rows, std::vector<GameCopy>{Steam});
     if (!*c.boxText) {
-        EXPECT_TRUE(boxes.met.empty()) << boxes.met.front().text;
+        EXPECT_TRUE(chooser.boxes.met.empty()) << chooser.boxes.met.front().text;
         return;
     }
-    ASSERT_EQ(boxes.met.size(), 1U);
-    EXPECT_EQ(boxes.met[0].text, c.boxText);
-    EXPECT_NE(boxes.met[0].detail.find(c.inDetail), std::string::npos) << boxes.met[0].detail;
+    ASSERT_EQ(chooser.boxes.met.size(), 1U);
+    EXPECT_EQ(chooser.boxes.met[0].text, c.boxText);
+    EXPECT_NE(chooser.boxes.met[0].detail.find(c.inDetail), std::string::npos) << chooser.boxes.met[0].detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChooserBrowse,
+    Cases, PickerWithoutAFolder,
+    testing::Values(PickerCase{"ACancelledPickerChangesNothing", {std::nullopt, {}}, "", ""},
+                    PickerCase{"APickerThatCannotShowSaysWhy", {std::nullopt, "ole32.dll could not be loaded."},
+                               "The folder picker could not be shown.", "ole32.dll"}),
+    [](const testing::TestParamInfo<PickerCase>& info) { return info.param.name; });
+
+// A folder picked with Browse that a start in it would refuse.
+struct RefusedFolderCase {
+    const char* name;
+    void (*arrange)(const TemporaryFolder&);
+    // What reading the library answers; nothing reads the made-up file.
+    std::optional<platform::FileReadResult> read;
+};
+
+void PrintTo(const RefusedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The box a start in the folder shows first, less the line that says the
+// program ends: Browse goes back to the chooser instead.
+RecordingMessageBoxes::Box boxOfAStartIn(const TemporaryFolder& folder, const MainServices& services)
+{
+    const CurrentFolderGuard here{folder.path()};
+    RecordingMessageBoxes boxes;
+    FakeMainWindow view;
+    TfrmMain form(view, boxes, services);
+    view.form = &form;
+    form.FormCreate();
+    form.FormActivate();
+    if (boxes.met.empty())
+        return {MessageBoxes::Kind::Plain, "no box at start", {}};
+    RecordingMessageBoxes::Box box = boxes.met.front();
+    const std::string exitLine = " \r\nBunkwick will now exit.";
+    if (box.text.size() > exitLine.size() && box.text.ends_with(exitLine))
+        box.text.resize(box.text.size() - exitLine.size());
+    return box;
+}
+
+class RefusedFolder : public testing::TestWithParam<RefusedFolderCase> {};
+
+TEST_P(RefusedFolder, ShowsTheBoxAStartThereGivesAndStaysInTheChooser)
+{
+    TemporaryFolder folder;
+    GetParam().arrange(folder);
+    const auto readFile = [](const std::string& path) {
+        return GetParam().read ? *GetParam().read : platform::readWholeFile(path);
+    };
+    MainServices startServices;
+    startServices.windowTitles = [] { return std::vector<std::string>{"Desktop"}; };
+    startServices.loadedElsewhere = [](const std::string&) { return false; };
+    startServices.readFile = readFile;
+    const RecordingMessageBoxes::Box atStart = boxOfAStartIn(folder, startServices);
+
+    ChooserServices services;
+    services.readFile = readFile;
+    AnsweredChooser chooser(services);
+    ASSERT_TRUE(chooser.answered()) << "the search never answered";
+    chooser.view.picks = {folder.path(), {}};
+    chooser.form().btnBrowseClick();
+
+    ASSERT_EQ(chooser.boxes.met.size(), 1U);
+    EXPECT_EQ(chooser.boxes.met[0].kind, atStart.kind);
+    EXPECT_EQ(chooser.boxes.met[0].text, atStart.text);
+    EXPECT_EQ(chooser.boxes.met[0].detail, atStart.detail);
+    EXPECT_EQ(chooser.form().ChosenFolder(), std::nullopt);
+    EXPECT_FALSE(chooser.view.closed);
+
+    // Back in the chooser, the copy found is still there to take.
+    chooser.form().btnOKClick();
+    EXPECT_EQ(chooser.form().ChosenFolder(), Steam.folder);
+}
+
+using platform::FileReadResult;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFolder,
     testing::Values(
-        BrowseCase{"AGameFolderPickedIsTaken", {Steam}, {Picked.folder, {}}, Picked.folder, "", ""},
-        BrowseCase{"AFolderWithoutTheGameSaysSoAndStays", {}, {"/home/player/Music", {}}, std::nullopt,
-                   "FileManager.dll not found in the folder chosen.", "this folder:\n/home/player/Music\n"},
-        BrowseCase{"ACancelledPickerChangesNothing", {Steam}, {std::nullopt, {}}, std::nullopt, "", ""},
-        BrowseCase{"APickerThatCannotShowSaysWhy", {Steam}, {std::nullopt, "ole32.dll could not be loaded."},
-                   std::nullopt, "The folder picker could not be shown.", "ole32.dll"}),
-    [](const testing::TestParamInfo<BrowseCase>& info) { return info.param.name; });
+        RefusedFolderCase{"NothingThere", [](const TemporaryFolder&) {}, std::nullopt},
+        RefusedFolderCase{"OtherFilesOnly", [](const TemporaryFolder& f) { f.write("ReadMe.htm", "x"); }, std::nullopt},
+        RefusedFolderCase{"TheLibraryAsAFolder", [](const TemporaryFolder& f) { f.makeFolder("FileManager.dll/in"); },
+                          std::nullopt},
+        RefusedFolderCase{"ALibraryTooShortForTheName",
+                          [](const TemporaryFolder& f) { f.write("FileManager.dll", makeLibraryImage("", 30000)); },
+                          std::nullopt},
+        RefusedFolderCase{"ALibraryThatCannotBeOpened",
+                          [](const TemporaryFolder& f) { f.write("FileManager.dll", makeLibraryImage("SH3"), 0); },
+                          FileReadResult{FileReadResult::Status::OpenFailed, {}, "Permission denied"}},
+        RefusedFolderCase{"ALibraryThatCannotBeReadWhole",
+                          [](const TemporaryFolder& f) { f.write("FileManager.dll", makeLibraryImage("SH3")); },
+                          FileReadResult{FileReadResult::Status::ReadFailed, {}, "Input/output error"}},
+        RefusedFolderCase{"TheNameInLowerCase",
+                          [](const TemporaryFolder& f) { f.write("filemanager.dll", makeLibraryImage("SH3")); },
+                          std::nullopt},
+        RefusedFolderCase{"TheNameInUpperCase",
+                          [](const TemporaryFolder& f) { f.write("FILEMANAGER.DLL", makeLibraryImage("SH3")); },
+                          std::nullopt}),
+    [](const testing::TestParamInfo<RefusedFolderCase>& info) { return info.param.name; });
 
 TEST(Chooser, ASearchThatFailsSaysSoAndLeavesBrowse)
 {

@@ -81,7 +81,6 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     RecordingMessageBoxes boxes;
     ChooserServices services;
     services.findCopies = c.search;
-    services.copyInFolder = [](const std::string&) { return std::nullopt; };
     QtChooserWindow window(services, boxes);
     window.show();
     QApplication::setActiveWindow(&window);

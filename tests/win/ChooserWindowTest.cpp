@@ -158,7 +158,6 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     RecordingMessageBoxes boxes;
     ChooserServices services;
     services.findCopies = c.search;
-    services.copyInFolder = [](const std::string&) { return std::nullopt; };
     Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
     const HWND chooser = window.handle();
     const HWND list = ::GetDlgItem(chooser, Win32ChooserWindow::lstCopies);

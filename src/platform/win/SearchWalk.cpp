@@ -1,6 +1,7 @@
 #include "SearchWalk.h"
 
 #include "FileHandle.h"
+#include "LongPath.h"
 #include "Utf16.h"
 
 #include <windows.h>
@@ -10,7 +11,7 @@ namespace platform {
 bool listSearchFolder(const std::string& folder, const std::function<void(const SearchEntry&)>& visit)
 {
     const std::wstring pattern =
-        wideFromUtf8(folder) + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? L"*" : L"\\*");
+        widePath(folder + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? "*" : "\\*"));
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
                                              FIND_FIRST_EX_LARGE_FETCH);
@@ -31,7 +32,7 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
 
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
-    const FileHandle handle(::CreateFileW(wideFromUtf8(folder).c_str(), FILE_READ_ATTRIBUTES,
+    const FileHandle handle(::CreateFileW(widePath(folder).c_str(), FILE_READ_ATTRIBUTES,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
@@ -49,7 +50,7 @@ bool searchableDrive(const std::string& folder)
         return false;
     // The volume the folder lies on, also when mounted in a folder.
     wchar_t volume[MAX_PATH + 1];
-    if (!::GetVolumePathNameW(wideFromUtf8(folder).c_str(), volume, MAX_PATH + 1))
+    if (!::GetVolumePathNameW(widePath(folder).c_str(), volume, MAX_PATH + 1))
         return false;
     const UINT type = ::GetDriveTypeW(volume);
     return type == DRIVE_FIXED || type == DRIVE_RAMDISK;
