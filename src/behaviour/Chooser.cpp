@@ -5,7 +5,9 @@
 #include "MessageBoxes.h"
 #include "UnexpectedFailure.h"
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 
 namespace {
 
@@ -14,7 +16,31 @@ const std::string Looking = "Looking for copies of the game on this computer..."
 const std::string NothingFound = "No copy of the game was found on this computer. Choose the game's folder, the "
                                  "one that holds FileManager.dll, with Browse..., or press Cancel.";
 
+std::atomic<int> searchesLeftRunning{0};
+
 } // namespace
+
+// Whether the search's thread has ended, and whether it was let go.
+struct TfrmChooser::SearchEnd {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    bool letGo = false;
+
+    void finish()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        if (letGo)
+            --searchesLeftRunning;
+        ended.notify_all();
+    }
+};
+
+int TfrmChooser::SearchesLeftRunning()
+{
+    return searchesLeftRunning.load();
+}
 
 TfrmChooser::TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserServices services)
     : m_view(view)
@@ -26,8 +52,18 @@ TfrmChooser::TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserSe
 TfrmChooser::~TfrmChooser()
 {
     m_stop->store(true);
-    if (m_search.joinable())
+    if (!m_search.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_searchEnd->mutex);
+    if (m_searchEnd->ended.wait_for(lock, StopGrace, [this] { return m_searchEnd->done; })) {
+        lock.unlock();
         m_search.join();
+        return;
+    }
+    m_searchEnd->letGo = true;
+    ++searchesLeftRunning;
+    lock.unlock();
+    m_search.detach();
 }
 
 void TfrmChooser::FormCreate()
@@ -37,26 +73,35 @@ void TfrmChooser::FormCreate()
     m_view.setStatus({});
     // The thread keeps what it needs by value: its answer reaches the window
     // only through the window's thread, and only while the window is there.
+    m_searchEnd = std::make_shared<SearchEnd>();
     m_search = std::thread([find = m_services.findCopies, run = m_services.runOnWindowThread, stop = m_stop,
-                            self = std::weak_ptr<TfrmChooser*>(m_self)] {
-        std::vector<gamesearch::GameCopy> copies;
-        std::string failure;
-        try {
-            copies = find(*stop);
-        } catch (const std::exception& caught) {
-            failure = caught.what();
-        } catch (...) {
-            failure = "a failure it did not expect";
+                            end = m_searchEnd, self = std::weak_ptr<TfrmChooser*>(m_self)] {
+        runSearch(find, run, *stop, self);
+        end->finish();
+    });
+}
+
+void TfrmChooser::runSearch(const std::function<std::vector<gamesearch::GameCopy>(const std::atomic<bool>&)>& find,
+                            const std::function<void(std::function<void()>)>& run, const std::atomic<bool>& stop,
+                            const std::weak_ptr<TfrmChooser*>& self)
+{
+    std::vector<gamesearch::GameCopy> copies;
+    std::string failure;
+    try {
+        copies = find(stop);
+    } catch (const std::exception& caught) {
+        failure = caught.what();
+    } catch (...) {
+        failure = "a failure it did not expect";
+    }
+    if (!run)
+        return;
+    run([self, copies = std::move(copies), failure]() mutable {
+        if (const std::shared_ptr<TfrmChooser*> form = self.lock()) {
+            TfrmChooser& chooser = **form;
+            runShowingFailures(chooser.m_boxes,
+                               [&chooser, &copies, &failure] { chooser.searchFinished(std::move(copies), failure); });
         }
-        if (!run)
-            return;
-        run([self, copies = std::move(copies), failure]() mutable {
-            if (const std::shared_ptr<TfrmChooser*> form = self.lock()) {
-                TfrmChooser& chooser = **form;
-                runShowingFailures(chooser.m_boxes,
-                                   [&chooser, &copies, &failure] { chooser.searchFinished(std::move(copies), failure); });
-            }
-        });
     });
 }
 

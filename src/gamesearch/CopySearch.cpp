@@ -39,15 +39,16 @@ std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
             const std::optional<std::string> folder =
                 m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
             if (folder)
-                searchTree(*folder, m_limits.installEntryDepth);
+                searchTree(*folder, m_limits.installEntryDepth, platform::DriveUse::Walk);
         }
     for (const std::string& folder : places.programFolders)
-        searchTree(folder, m_limits.programFolderDepth);
+        searchTree(folder, m_limits.programFolderDepth, platform::DriveUse::Walk);
     for (const std::string& prefix : places.prefixes)
         searchPrefix(prefix);
     for (const std::string& parent : places.prefixParents) {
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(systemPath(parent)) || !m_system.searchableDrive(systemPath(parent)))
+        if (stopped() || inOtherHome(systemPath(parent))
+            || !m_system.searchableDrive(systemPath(parent), platform::DriveUse::Walk))
             continue;
         m_system.listFolder(systemPath(parent), [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
@@ -63,11 +64,13 @@ std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
 void CopySearch::searchSteam(const std::string& steamFolder)
 {
     const std::string steam = systemPath(steamFolder);
-    if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.folderIdentity(steam)
-        || !m_system.searchableDrive(steam))
+    // The drive is judged by the path before anything touches it.
+    if (stopped() || steam.empty() || inOtherHome(steam)
+        || !m_system.searchableDrive(steam, platform::DriveUse::StoreLibrary) || !m_system.folderIdentity(steam))
         return;
     for (const std::string& library : steamLibraries(steam))
-        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth);
+        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth,
+                   platform::DriveUse::StoreLibrary);
 }
 
 std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
@@ -87,6 +90,9 @@ std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
     // it writes it (where the registry has it in lower case); older lists
     // left it out, and a list that is lost leaves it alone.
     const std::optional<platform::FolderIdentity> own = m_system.folderIdentity(steam);
+    std::erase_if(libraries, [&](const std::string& library) {
+        return !m_system.searchableDrive(systemPath(library), platform::DriveUse::StoreLibrary);
+    });
     if (std::none_of(libraries.begin(), libraries.end(),
                      [&](const std::string& library) { return m_system.folderIdentity(systemPath(library)) == own; }))
         libraries.insert(libraries.begin(), steam);
@@ -97,33 +103,29 @@ void CopySearch::searchPrefix(const std::string& prefix)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
     for (const char* programs : PrefixProgramFolders)
-        searchTree(below(driveC, programs), m_limits.programFolderDepth);
+        searchTree(below(driveC, programs), m_limits.programFolderDepth, platform::DriveUse::Walk);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth)
+void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::DriveUse use)
 {
     const std::string folder = systemPath(root);
     if (folder.empty() || inOtherHome(folder))
         return;
-    enter(folder, depth, std::nullopt);
+    enter(folder, depth, use);
 }
 
-void CopySearch::enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume)
+void CopySearch::enter(const std::string& folder, std::size_t depth, platform::DriveUse use)
 {
     if (stopped() || m_foldersEntered >= m_limits.folders)
+        return;
+    // Judged by the path before anything touches the folder, whose drive
+    // may never answer; a drive mounted below a place is judged when the
+    // walk comes to it.
+    if (!m_system.searchableDrive(folder, use))
         return;
     const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
     if (!identity || m_entered.count(*identity))
         return;
-    // A place's own drive is looked at first, and a drive mounted below it
-    // when the walk comes to it.
-    if (parentVolume != identity->volume) {
-        const auto [drive, first] = m_searchableDrives.try_emplace(identity->volume, false);
-        if (first)
-            drive->second = m_system.searchableDrive(folder);
-        if (!drive->second)
-            return;
-    }
     m_entered.insert(*identity);
     ++m_foldersEntered;
     bool holdsLibrary = false;
@@ -145,7 +147,7 @@ void CopySearch::enter(const std::string& folder, std::size_t depth, std::option
     }
     std::sort(folders.begin(), folders.end());
     for (const std::string& name : folders)
-        enter(below(folder, name), depth - 1, identity->volume);
+        enter(below(folder, name), depth - 1, use);
 }
 
 bool CopySearch::stopped() const

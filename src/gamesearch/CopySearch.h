@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,8 +28,9 @@ struct SearchLimits {
 // Searches the places of a system in their order, and keeps each copy
 // found once, however it was reached: no folder is entered twice, links
 // met below a place are not followed, and another user's home, a network
-// or removable drive and a folder that cannot be read are passed over
-// without a word. Looks at `stop` before each folder.
+// drive, a removable drive other than a Steam library's and a folder that
+// cannot be read are passed over without a word. Looks at `stop` before
+// each folder.
 class CopySearch {
 public:
     CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits = {});
@@ -41,8 +41,8 @@ private:
     void searchSteam(const std::string& steamFolder);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
     void searchPrefix(const std::string& prefix);
-    void searchTree(const std::string& root, std::size_t depth);
-    void enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume);
+    void searchTree(const std::string& root, std::size_t depth, platform::DriveUse use);
+    void enter(const std::string& folder, std::size_t depth, platform::DriveUse use);
     bool stopped() const;
     bool inOtherHome(const std::string& path) const;
     std::string below(const std::string& folder, const std::string& name) const;
@@ -53,8 +53,6 @@ private:
     SearchLimits m_limits;
     std::vector<std::string> m_otherHomes;
     std::set<platform::FolderIdentity> m_entered;
-    // Each drive's answer, asked once.
-    std::map<std::uint64_t, bool> m_searchableDrives;
     std::size_t m_foldersEntered = 0;
     std::vector<GameCopy> m_copies;
 };

@@ -22,7 +22,8 @@ struct SearchSystem {
     std::function<bool(const std::string&, const Visit&)> listFolder = platform::listSearchFolder;
     std::function<std::optional<platform::FolderIdentity>(const std::string&)> folderIdentity =
         platform::folderIdentity;
-    std::function<bool(const std::string&)> searchableDrive = platform::searchableDrive;
+    // The drives as they are when the search starts.
+    platform::DriveJudgement searchableDrive = platform::searchableDrives();
     std::function<std::optional<std::string>(const std::string&, std::size_t)> readFileStart = platform::readFileStart;
     std::function<std::optional<std::string>(const platform::RegistryValue&)> registryText = platform::registryText;
     std::function<std::vector<std::string>(platform::RegistryRoot, const std::string&)> registrySubkeys =

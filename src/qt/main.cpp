@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
+#include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtChooserWindow.h"
@@ -119,6 +120,10 @@ int main(int argc, char* argv[])
             status = application.exec();
         }
     }
+    // A search the chooser let go may still be stuck in a drive that does
+    // not answer, using what the teardown would destroy.
+    if (TfrmChooser::SearchesLeftRunning() > 0)
+        platform::endProcessAtOnce(status);
     // On Wayland the toolkit is not torn down: Qt's Wayland plugin (6.4) has
     // been seen to wait forever there for its own event thread, leaving a
     // program without windows that never ends. Nothing is lost: the windows

@@ -2,7 +2,9 @@
 
 #include "ChooserWindowView.h"
 #include "CurrentFolderGuard.h"
+#include "FakeChooserWindow.h"
 #include "FakeMainWindow.h"
+#include "LeftSearches.h"
 #include "LibraryImage.h"
 #include "Main.h"
 #include "RecordingMessageBoxes.h"
@@ -10,8 +12,9 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <memory>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -19,33 +22,6 @@ namespace {
 using gamesearch::GameCopy;
 
 const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"};
-
-// A window that records what it was told, and answers for the picker what
-// the player picks.
-class FakeChooserWindow : public ChooserWindowView {
-public:
-    std::vector<GameCopy> rows;
-    std::string status;
-    bool okEnabled = true;
-    bool closed = false;
-    FolderChoice picks;
-    std::vector<std::string> pickerTitles;
-
-    void setWindowCaption(const std::string&) override {}
-    void showCopies(const std::vector<GameCopy>& copies) override { rows = copies; }
-    std::optional<std::size_t> selectedCopy() const override
-    {
-        return rows.empty() ? std::nullopt : std::optional<std::size_t>(0);
-    }
-    void setStatus(const std::string& text) override { status = text; }
-    void setOkEnabled(bool enabled) override { okEnabled = enabled; }
-    FolderChoice pickFolder(const std::string& title) override
-    {
-        pickerTitles.push_back(title);
-        return picks;
-    }
-    void close() override { closed = true; }
-};
 
 // The window's thread, as a queue the test runs when the search has answered.
 class WindowThread {
@@ -264,5 +240,74 @@ TEST(Chooser, ASearchThatFailsSaysSoAndLeavesBrowse)
     EXPECT_FALSE(view.okEnabled);
     EXPECT_EQ(view.status.rfind("The search stopped early (", 0), 0U) << view.status;
 }
+
+// A search stuck in a call that never returns, as one in a drive that is
+// gone: it does not look at the stop until the test lets it go.
+class StuckSearch {
+public:
+    std::function<std::vector<GameCopy>(const std::atomic<bool>&)> find()
+    {
+        return [this](const std::atomic<bool>&) {
+            m_entered.set_value();
+            m_release.wait();
+            return std::vector<GameCopy>{Steam};
+        };
+    }
+    bool entered() { return m_entered.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready; }
+    void release() { m_releaser.set_value(); }
+
+private:
+    std::promise<void> m_entered;
+    std::promise<void> m_releaser;
+    std::shared_future<void> m_release = m_releaser.get_future().share();
+};
+
+struct StuckCase {
+    const char* name;
+    void (TfrmChooser::*handler)();
+};
+
+void PrintTo(const StuckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChooserOverStuckSearch : public testing::TestWithParam<StuckCase> {};
+
+TEST_P(ChooserOverStuckSearch, ClosesWithoutWaitingForTheSearch)
+{
+    // Outlive the search's thread, which still posts its answer once let go.
+    StuckSearch search;
+    WindowThread windowThread;
+    FakeChooserWindow view;
+    RecordingMessageBoxes boxes;
+    ChooserServices services;
+    services.findCopies = search.find();
+    services.runOnWindowThread = windowThread.post();
+    auto form = std::make_unique<TfrmChooser>(view, boxes, services);
+    form->FormCreate();
+    ASSERT_TRUE(search.entered());
+
+    ((*form).*GetParam().handler)();
+    form->FormClose();
+    // The window goes as the player closes it, whatever the search is in.
+    auto closing = std::async(std::launch::async, [&form] { form.reset(); });
+    const bool closed = closing.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(closed) << "the window waited for the stuck search";
+    EXPECT_EQ(TfrmChooser::SearchesLeftRunning(), closed ? 1 : 0);
+
+    search.release();
+    closing.wait();
+    EXPECT_TRUE(leftSearchesEnded());
+    // The answer that comes after the window has gone finds nothing to fill.
+    ASSERT_TRUE(windowThread.runNext());
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_TRUE(boxes.met.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, ChooserOverStuckSearch,
+                         testing::Values(StuckCase{"Cancel", &TfrmChooser::btnCancelClick},
+                                         StuckCase{"CloseBoxOrEscape", &TfrmChooser::FormClose}),
+                         [](const testing::TestParamInfo<StuckCase>& info) { return info.param.name; });
 
 } // namespace

@@ -266,22 +266,48 @@ INSTANTIATE_TEST_SUITE_P(
                          return std::string();
                      };
                  }},
-        HomeCase{"library_on_a_network_or_removable_drive",
+        HomeCase{"library_on_a_network_drive_never_touched",
                  [](MadeUpHome& home) {
                      home.steam(".local/share/Steam", {home.at("net/SteamLibrary")});
                      home.copy("net/SteamLibrary/steamapps/common/SH3", "Net");
+                     home.setEnvironment("WINEPREFIX", home.at("net/prefix"));
+                     home.copy("net/prefix/drive_c/Games/SH3", "Pfx");
                  },
                  {},
                  [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
-                     // A drive of its own below net/.
-                     const std::string net = home.at("net/");
-                     system.folderIdentity = [net, identify = system.folderIdentity](const std::string& folder) {
-                         std::optional<platform::FolderIdentity> identity = identify(folder);
-                         if (identity && folder.rfind(net, 0) == 0)
-                             identity->volume = ~identity->volume;
-                         return identity;
+                     // The drive below net/ would not answer: any call that
+                     // reaches it before it is judged would hang.
+                     const std::string net = home.at("net");
+                     const auto onNet = [net](const std::string& path) {
+                         return path.rfind(net, 0) == 0 && (path.size() == net.size() || path[net.size()] == '/');
                      };
-                     system.searchableDrive = [net](const std::string& folder) { return folder.rfind(net, 0) != 0; };
+                     system.folderIdentity = [onNet, identify = system.folderIdentity](const std::string& folder) {
+                         if (onNet(folder))
+                             ADD_FAILURE() << "the network drive was touched at " << folder;
+                         return identify(folder);
+                     };
+                     system.listFolder = [onNet, list = system.listFolder](const std::string& folder,
+                                                                           const gamesearch::SearchSystem::Visit& visit) {
+                         if (onNet(folder))
+                             ADD_FAILURE() << "the network drive was listed at " << folder;
+                         return list(folder, visit);
+                     };
+                     system.searchableDrive = [onNet](const std::string& folder, platform::DriveUse) {
+                         return !onNet(folder);
+                     };
+                 }},
+        HomeCase{"removable_drive_entered_only_as_a_steam_library",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("usb/SteamLibrary")});
+                     home.copy("usb/SteamLibrary/steamapps/common/SH3", "USB");
+                     home.setEnvironment("WINEPREFIX", home.at("usb/prefix"));
+                     home.copy("usb/prefix/drive_c/Games/SH3", "Pfx");
+                 },
+                 {{"usb/SteamLibrary/steamapps/common/SH3", "My Documents\\USB"}},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     system.searchableDrive = [usb = home.at("usb/")](const std::string& folder, platform::DriveUse use) {
+                         return folder.rfind(usb, 0) != 0 || use == platform::DriveUse::StoreLibrary;
+                     };
                  }},
         HomeCase{"library_in_another_users_home",
                  [](MadeUpHome& home) {
