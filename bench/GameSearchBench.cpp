@@ -71,7 +71,7 @@ void SearchWarm(benchmark::State& state)
     platform::GamePlaces places =
         platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
     for (auto _ : state) {
-        const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+        const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
         if (copies.size() != made->copies)
             throw std::runtime_error("the search found " + std::to_string(copies.size()) + " copies, not "
                                      + std::to_string(made->copies));

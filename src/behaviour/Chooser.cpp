@@ -5,6 +5,7 @@
 #include "UnexpectedFailure.h"
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -12,6 +13,15 @@ const std::string Caption = "Choose the game's folder";
 const std::string Looking = "Looking for copies of the game on this computer...";
 const std::string NothingFound = "No copy of the game was found on this computer. Choose the game's folder, the "
                                  "one that holds FileManager.dll, with Browse..., or press Cancel.";
+
+// 20000 as "20,000".
+std::string withThousands(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
 
 } // namespace
 
@@ -34,27 +44,34 @@ void TfrmChooser::FormCreate()
     m_view.setWindowCaption(Caption);
     m_view.setOkEnabled(false);
     m_view.setStatus({});
-    // The thread keeps what it needs by value: its answer reaches the window
-    // only through the window's thread, and only while the window is there.
+    // The thread keeps what it needs by value: what it finds reaches the
+    // window only through the window's thread, and only while the window is
+    // there.
     m_search = std::thread([find = m_services.findCopies, run = m_services.runOnWindowThread, stop = m_stop,
                             self = std::weak_ptr<TfrmChooser*>(m_self)] {
-        std::vector<gamesearch::GameCopy> copies;
+        if (!run)
+            return;
+        const auto onWindow = [run, self](std::function<void(TfrmChooser&)> call) {
+            run([self, call = std::move(call)] {
+                if (const std::shared_ptr<TfrmChooser*> form = self.lock()) {
+                    TfrmChooser& chooser = **form;
+                    runShowingFailures(chooser.m_boxes, [&chooser, &call] { call(chooser); });
+                }
+            });
+        };
+        gamesearch::SearchResult result;
         std::string failure;
         try {
-            copies = find(*stop);
+            result = find(*stop, [&onWindow](const gamesearch::GameCopy& copy) {
+                onWindow([copy](TfrmChooser& chooser) { chooser.copyFound(copy); });
+            });
         } catch (const std::exception& caught) {
             failure = caught.what();
         } catch (...) {
             failure = "a failure it did not expect";
         }
-        if (!run)
-            return;
-        run([self, copies = std::move(copies), failure]() mutable {
-            if (const std::shared_ptr<TfrmChooser*> form = self.lock()) {
-                TfrmChooser& chooser = **form;
-                runShowingFailures(chooser.m_boxes,
-                                   [&chooser, &copies, &failure] { chooser.searchFinished(std::move(copies), failure); });
-            }
+        onWindow([result = std::move(result), failure](TfrmChooser& chooser) {
+            chooser.searchFinished(result, failure);
         });
     });
 }
@@ -65,17 +82,29 @@ void TfrmChooser::tmrSlowTimer()
         m_view.setStatus(Looking);
 }
 
-void TfrmChooser::searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure)
+void TfrmChooser::copyFound(const gamesearch::GameCopy& copy)
+{
+    m_copies.push_back(copy);
+    m_view.showCopy(m_copies.size() - 1, {copy.folder, copy.saveFolder});
+    m_view.setOkEnabled(true);
+}
+
+void TfrmChooser::searchFinished(const gamesearch::SearchResult& result, const std::string& failure)
 {
     m_searchDone = true;
-    m_copies = std::move(copies);
-    m_view.showCopies(m_copies);
-    m_view.setOkEnabled(!m_copies.empty());
+    if (m_copies.empty())
+        m_view.showNoCopies();
+    std::string status;
+    for (const std::string& place : result.cutShort)
+        status += "Part of " + place + " was not searched: it holds more than " + withThousands(result.folderLimit)
+                  + " folders. ";
     if (!failure.empty())
-        m_view.setStatus("The search stopped early (" + failure + "). Choose the game's folder with Browse... if "
-                         "it is not in the list.");
-    else
-        m_view.setStatus(m_copies.empty() ? NothingFound : std::string());
+        status += "The search stopped early (" + failure + "). ";
+    if (!status.empty())
+        status += "Choose the game's folder with Browse... if it is not in the list.";
+    else if (m_copies.empty())
+        status = NothingFound;
+    m_view.setStatus(status);
 }
 
 void TfrmChooser::btnOKClick()

@@ -2,6 +2,7 @@
 
 #include "ChooserServices.h"
 #include "GameCopy.h"
+#include "SearchResult.h"
 
 #include <atomic>
 #include <chrono>
@@ -49,7 +50,8 @@ public:
     void FormClose();
 
 private:
-    void searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure);
+    void copyFound(const gamesearch::GameCopy& copy);
+    void searchFinished(const gamesearch::SearchResult& result, const std::string& failure);
 
     ChooserWindowView& m_view;
     MessageBoxes& m_boxes;

@@ -6,6 +6,7 @@
 #include "SteamLibraries.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace gamesearch {
 namespace {
@@ -15,15 +16,19 @@ const char* const PrefixProgramFolders[] = {"Program Files (x86)", "Program File
 
 } // namespace
 
-CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits)
+CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits,
+                       CopyFound found)
     : m_system(system)
     , m_stop(stop)
     , m_limits(limits)
+    , m_found(std::move(found))
 {
 }
 
-std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
+SearchResult CopySearch::search(const platform::GamePlaces& places)
 {
+    m_result = {};
+    m_result.folderLimit = m_limits.foldersPerPlace;
     m_otherHomes.clear();
     for (const std::string& home : places.otherHomes)
         m_otherHomes.push_back(systemPath(home));
@@ -57,7 +62,7 @@ std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
         for (const std::string& prefix : prefixes)
             searchPrefix(below(systemPath(parent), prefix));
     }
-    return std::move(m_copies);
+    return std::move(m_result);
 }
 
 void CopySearch::searchSteam(const std::string& steamFolder)
@@ -102,19 +107,59 @@ void CopySearch::searchPrefix(const std::string& prefix)
 
 void CopySearch::searchTree(const std::string& root, std::size_t depth)
 {
-    const std::string folder = systemPath(root);
-    if (folder.empty() || inOtherHome(folder))
+    const std::string place = systemPath(root);
+    if (place.empty() || inOtherHome(place))
         return;
-    enter(folder, depth, std::nullopt);
+    struct Waiting {
+        std::string folder;
+        std::size_t depth;
+        std::optional<std::uint64_t> parentVolume;
+    };
+    std::deque<Waiting> waiting{{place, depth, std::nullopt}};
+    std::size_t entered = 0;
+    while (!waiting.empty() && !stopped()) {
+        if (entered == m_limits.foldersPerPlace) {
+            m_result.cutShort.push_back(place);
+            return;
+        }
+        const Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        const std::optional<platform::FolderIdentity> identity = enterable(next.folder, next.parentVolume);
+        if (!identity)
+            continue;
+        m_entered.insert(*identity);
+        ++entered;
+        bool holdsLibrary = false;
+        std::vector<std::string> folders;
+        const bool listed = m_system.listFolder(next.folder, [&](const platform::SearchEntry& entry) {
+            if (entry.name == rules::LibraryName && !entry.folder)
+                holdsLibrary = true;
+            else if (entry.folder && !entry.link && next.depth > 0)
+                folders.push_back(entry.name);
+        });
+        if (!listed)
+            continue;
+        // A copy's own folders hold the game's data, not further copies.
+        if (holdsLibrary) {
+            if (std::optional<GameCopy> copy = copyAt(next.folder, m_system)) {
+                if (m_found)
+                    m_found(*copy);
+                m_result.copies.push_back(std::move(*copy));
+                continue;
+            }
+        }
+        std::sort(folders.begin(), folders.end());
+        for (const std::string& name : folders)
+            waiting.push_back({below(next.folder, name), next.depth - 1, identity->volume});
+    }
 }
 
-void CopySearch::enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume)
+std::optional<platform::FolderIdentity> CopySearch::enterable(const std::string& folder,
+                                                              std::optional<std::uint64_t> parentVolume)
 {
-    if (stopped() || m_foldersEntered >= m_limits.folders)
-        return;
     const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
     if (!identity || m_entered.count(*identity))
-        return;
+        return std::nullopt;
     // A place's own drive is looked at first, and a drive mounted below it
     // when the walk comes to it.
     if (parentVolume != identity->volume) {
@@ -122,30 +167,9 @@ void CopySearch::enter(const std::string& folder, std::size_t depth, std::option
         if (first)
             drive->second = m_system.searchableDrive(folder);
         if (!drive->second)
-            return;
+            return std::nullopt;
     }
-    m_entered.insert(*identity);
-    ++m_foldersEntered;
-    bool holdsLibrary = false;
-    std::vector<std::string> folders;
-    const bool listed = m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
-        if (entry.name == rules::LibraryName && !entry.folder)
-            holdsLibrary = true;
-        else if (entry.folder && !entry.link && depth > 0)
-            folders.push_back(entry.name);
-    });
-    if (!listed)
-        return;
-    // A copy's own folders hold the game's data, not further copies.
-    if (holdsLibrary) {
-        if (std::optional<GameCopy> copy = copyAt(folder, m_system)) {
-            m_copies.push_back(std::move(*copy));
-            return;
-        }
-    }
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& name : folders)
-        enter(below(folder, name), depth - 1, identity->volume);
+    return identity;
 }
 
 bool CopySearch::stopped() const

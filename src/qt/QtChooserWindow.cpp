@@ -114,20 +114,23 @@ void QtChooserWindow::setWindowCaption(const std::string& caption)
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void QtChooserWindow::showCopies(const std::vector<gamesearch::GameCopy>& copies)
+void QtChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
 {
-    lstCopies->clear();
-    for (const gamesearch::GameCopy& copy : copies) {
-        const QString folder = QString::fromStdString(copy.folder);
-        auto* row = new QTreeWidgetItem(lstCopies, {folder, QString::fromStdString(copy.saveFolder)});
-        row->setToolTip(0, folder);
-    }
-    if (copies.empty()) {
-        btnBrowse->setFocus();
-        return;
-    }
-    lstCopies->setCurrentItem(lstCopies->topLevelItem(0));
-    lstCopies->setFocus();
+    const auto index = static_cast<int>(row);
+    QTreeWidgetItem* item = lstCopies->topLevelItem(index);
+    if (!item)
+        item = new QTreeWidgetItem(lstCopies);
+    const QString folder = QString::fromStdString(shown.folder);
+    item->setText(0, folder);
+    item->setToolTip(0, folder);
+    item->setText(1, QString::fromStdString(shown.saveFolder));
+    if (index == 0 && lstCopies->topLevelItemCount() == 1)
+        lstCopies->setCurrentItem(item);
+}
+
+void QtChooserWindow::showNoCopies()
+{
+    btnBrowse->setFocus();
 }
 
 std::optional<std::size_t> QtChooserWindow::selectedCopy() const

@@ -236,32 +236,34 @@ void Win32ChooserWindow::setWindowCaption(const std::string& caption)
     ::SetWindowTextW(m_window, toWide(caption).c_str());
 }
 
-void Win32ChooserWindow::showCopies(const std::vector<gamesearch::GameCopy>& copies)
+void Win32ChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
 {
     const HWND list = ::GetDlgItem(m_window, lstCopies);
-    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    for (std::size_t row = 0; row < copies.size(); ++row) {
-        std::wstring folder = toWide(copies[row].folder);
-        std::wstring saveFolder = toWide(copies[row].saveFolder);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(row);
-        item.pszText = folder.data();
-        const auto index = static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-        item.iItem = index;
-        item.iSubItem = 1;
-        item.pszText = saveFolder.data();
-        ::SendMessageW(list, LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&item));
-    }
-    if (copies.empty()) {
-        ::SetFocus(::GetDlgItem(m_window, btnBrowse));
+    std::wstring folder = toWide(shown.folder);
+    std::wstring saveFolder = toWide(shown.saveFolder);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(row);
+    item.pszText = folder.data();
+    const bool added = row >= static_cast<std::size_t>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    if (added)
+        item.iItem = static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    else
+        ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 1;
+    item.pszText = saveFolder.data();
+    ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    if (!added || item.iItem != 0)
         return;
-    }
     LVITEMW state{};
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = LVIS_SELECTED | LVIS_FOCUSED;
     ::SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
-    ::SetFocus(list);
+}
+
+void Win32ChooserWindow::showNoCopies()
+{
+    ::SetFocus(::GetDlgItem(m_window, btnBrowse));
 }
 
 std::optional<std::size_t> Win32ChooserWindow::selectedCopy() const

@@ -1,33 +1,56 @@
 #include "Chooser.h"
 
 #include "ChooserWindowView.h"
+#include "MadeUpSearch.h"
 #include "RecordingMessageBoxes.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
 using gamesearch::GameCopy;
 
 const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"};
+const GameCopy Wine{"/home/player/.wine/drive_c/Games/SH3", "My Documents\\GWX"};
 const GameCopy Picked{"/elsewhere/SH3", "My Documents\\MOD"};
+
+// The rows a list of copies shows.
+std::vector<ChooserRow> rowsOf(const std::vector<GameCopy>& copies)
+{
+    std::vector<ChooserRow> rows;
+    for (const GameCopy& copy : copies)
+        rows.push_back({copy.folder, copy.saveFolder});
+    return rows;
+}
+
 
 // A window that records what it was told, and answers for the picker what
 // the player picks.
 class FakeChooserWindow : public ChooserWindowView {
 public:
-    std::vector<GameCopy> rows;
+    std::vector<ChooserRow> rows;
     std::string status;
     bool okEnabled = true;
     bool closed = false;
+    bool browseHasKeyboard = false;
     FolderChoice picks;
     std::vector<std::string> pickerTitles;
 
     void setWindowCaption(const std::string&) override {}
-    void showCopies(const std::vector<GameCopy>& copies) override { rows = copies; }
+    void showCopy(std::size_t row, const ChooserRow& shown) override
+    {
+        ASSERT_LE(row, rows.size()) << "a row shown beyond the end of the list";
+        if (row == rows.size())
+            rows.push_back(shown);
+        else
+            rows[row] = shown;
+    }
+    void showNoCopies() override { browseHasKeyboard = true; }
     std::optional<std::size_t> selectedCopy() const override
     {
         return rows.empty() ? std::nullopt : std::optional<std::size_t>(0);
@@ -52,6 +75,15 @@ public:
             m_calls.push_back(std::move(call));
             m_arrived.notify_all();
         };
+    }
+    // Runs the calls that come until the condition holds, each waited for
+    // with a deadline.
+    bool runUntil(const std::function<bool()>& condition)
+    {
+        while (!condition())
+            if (!runNext())
+                return false;
+        return true;
     }
     // Runs the first call that comes, waiting for it with a deadline.
     bool runNext()
@@ -97,15 +129,17 @@ TEST_P(ChooserBrowse, TakesOnlyAFolderThatHoldsTheGame)
     RecordingMessageBoxes boxes;
     WindowThread windowThread;
     ChooserServices services;
-    services.findCopies = [found = c.found](const std::atomic<bool>&) { return found; };
+    services.findCopies = finding(c.found);
     services.copyInFolder = [](const std::string& folder) {
         return folder == Picked.folder ? std::optional<GameCopy>(Picked) : std::nullopt;
     };
     services.runOnWindowThread = windowThread.post();
     TfrmChooser form(view, boxes, services);
     form.FormCreate();
-    ASSERT_TRUE(windowThread.runNext()) << "the search never answered";
-    EXPECT_EQ(view.rows, c.found);
+    // Each copy found, then the search's end.
+    for (std::size_t call = 0; call <= c.found.size(); ++call)
+        ASSERT_TRUE(windowThread.runNext()) << "the search never answered";
+    EXPECT_EQ(view.rows, rowsOf(c.found));
     EXPECT_EQ(view.okEnabled, !c.found.empty());
 
     form.btnBrowseClick();
@@ -133,19 +167,121 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt, "The folder picker could not be shown.", "ole32.dll"}),
     [](const testing::TestParamInfo<BrowseCase>& info) { return info.param.name; });
 
-TEST(Chooser, ASearchThatFailsSaysSoAndLeavesBrowse)
+TEST(Chooser, ACopyFoundIsTakenWhileTheSearchGoesOn)
 {
     FakeChooserWindow view;
     RecordingMessageBoxes boxes;
     WindowThread windowThread;
     ChooserServices services;
-    services.findCopies = [](const std::atomic<bool>&) -> std::vector<GameCopy> { throw std::bad_alloc(); };
+    // Finds one copy, then goes on until it is told to stop.
+    services.findCopies = [](const std::atomic<bool>& stop, const gamesearch::CopyFound& found) {
+        found(Steam);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return gamesearch::SearchResult{{Steam}, {}, 20000};
+    };
+    services.runOnWindowThread = windowThread.post();
+    TfrmChooser form(view, boxes, services);
+    form.FormCreate();
+    ASSERT_TRUE(windowThread.runNext()) << "the copy found never reached the window";
+    EXPECT_EQ(view.rows, rowsOf({Steam}));
+    EXPECT_TRUE(view.okEnabled);
+
+    form.btnOKClick();
+
+    EXPECT_EQ(form.ChosenFolder(), Steam.folder);
+    EXPECT_TRUE(view.closed);
+}
+
+// How a search ends, and what the window says after it.
+struct EndCase {
+    const char* name;
+    std::vector<GameCopy> found;
+    std::vector<std::string> cutShort;
+    // Thrown by the search after it has found its copies; empty for none.
+    const char* failure;
+    std::string status;
+    bool browseHasKeyboard;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChooserSearchEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(ChooserSearchEnd, KeepsTheCopiesFoundAndSaysWhatWasLeftOut)
+{
+    const EndCase& c = GetParam();
+    FakeChooserWindow view;
+    RecordingMessageBoxes boxes;
+    WindowThread windowThread;
+    ChooserServices services;
+    services.findCopies = [&c](const std::atomic<bool>& stop, const gamesearch::CopyFound& found) {
+        const gamesearch::SearchResult result = finding(c.found, c.cutShort)(stop, found);
+        if (*c.failure)
+            throw std::runtime_error(c.failure);
+        return result;
+    };
+    services.runOnWindowThread = windowThread.post();
+    TfrmChooser form(view, boxes, services);
+    form.FormCreate();
+    ASSERT_TRUE(windowThread.runUntil([&] { return !view.status.empty(); })) << "the search never ended";
+
+    EXPECT_EQ(view.rows, rowsOf(c.found));
+    EXPECT_EQ(view.okEnabled, !c.found.empty());
+    EXPECT_EQ(view.status, c.status);
+    EXPECT_EQ(view.browseHasKeyboard, c.browseHasKeyboard);
+    EXPECT_TRUE(boxes.met.empty()) << boxes.met.front().text;
+}
+
+const char* const BrowseIfMissing = "Choose the game's folder with Browse... if it is not in the list.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooserSearchEnd,
+    testing::Values(
+        EndCase{"NothingFoundSaysSoAndLeavesBrowse", {}, {}, "",
+                "No copy of the game was found on this computer. Choose the game's folder, the one that holds "
+                "FileManager.dll, with Browse..., or press Cancel.",
+                true},
+        EndCase{"APlaceCutShortIsNamedBesideTheCopiesFound",
+                {Steam, Wine},
+                {"/home/player/.wine/drive_c/Program Files (x86)"},
+                "",
+                std::string("Part of /home/player/.wine/drive_c/Program Files (x86) was not searched: it holds more "
+                            "than 20,000 folders. ")
+                    + BrowseIfMissing,
+                false},
+        EndCase{"EachPlaceCutShortIsNamed",
+                {},
+                {"/mnt/a", "/mnt/b"},
+                "",
+                std::string("Part of /mnt/a was not searched: it holds more than 20,000 folders. Part of /mnt/b was "
+                            "not searched: it holds more than 20,000 folders. ")
+                    + BrowseIfMissing,
+                true},
+        EndCase{"AFailureKeepsTheCopiesFoundBeforeIt", {Steam}, {}, "Input/output error",
+                std::string("The search stopped early (Input/output error). ") + BrowseIfMissing, false}),
+    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+
+TEST(Chooser, ASearchThatFailsAtOnceSaysSoAndLeavesBrowse)
+{
+    FakeChooserWindow view;
+    RecordingMessageBoxes boxes;
+    WindowThread windowThread;
+    ChooserServices services;
+    services.findCopies = [](const std::atomic<bool>&, const gamesearch::CopyFound&) -> gamesearch::SearchResult {
+        throw std::bad_alloc();
+    };
     services.runOnWindowThread = windowThread.post();
     TfrmChooser form(view, boxes, services);
     form.FormCreate();
     ASSERT_TRUE(windowThread.runNext());
     EXPECT_TRUE(view.rows.empty());
     EXPECT_FALSE(view.okEnabled);
+    EXPECT_TRUE(view.browseHasKeyboard);
     EXPECT_EQ(view.status.rfind("The search stopped early (", 0), 0U) << view.status;
 }
 

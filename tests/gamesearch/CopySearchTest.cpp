@@ -31,14 +31,16 @@ struct HomeCase {
     // What the case changes in the system or the places, for what a real
     // home here cannot show.
     std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
-    std::size_t folderLimit = gamesearch::SearchLimits{}.folders;
+    std::size_t folderLimit = gamesearch::SearchLimits{}.foldersPerPlace;
+    // The places the search says it left partly unsearched, below the home.
+    std::vector<std::string> cutShort = {};
 
     friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.what; }
 };
 
 // The search over the home with this system's places, as the program runs
 // it; a search that does not end in time fails rather than hang the run.
-std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpHome& home)
+gamesearch::SearchResult searchHome(const HomeCase& test, const MadeUpHome& home)
 {
     gamesearch::SearchSystem system;
     system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
@@ -52,7 +54,7 @@ std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpH
     auto search = std::async(std::launch::async,
                              [&] {
         gamesearch::SearchLimits limits;
-        limits.folders = test.folderLimit;
+        limits.foldersPerPlace = test.folderLimit;
         return gamesearch::CopySearch(system, stop, limits).search(places);
     });
     if (search.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
@@ -76,7 +78,12 @@ TEST_P(SearchOverHome, FindsEachCopyOnceInTheStoresOrder)
 {
     MadeUpHome home;
     GetParam().make(home);
-    EXPECT_EQ(searchHome(GetParam(), home), expected(GetParam().copies, home));
+    const gamesearch::SearchResult found = searchHome(GetParam(), home);
+    EXPECT_EQ(found.copies, expected(GetParam().copies, home));
+    std::vector<std::string> cutShort;
+    for (const std::string& place : GetParam().cutShort)
+        cutShort.push_back(home.at(place));
+    EXPECT_EQ(found.cutShort, cutShort);
 }
 
 const std::string steamCommon = ".local/share/Steam/steamapps/common/";
@@ -147,14 +154,49 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy(wineGames + "a/b/c/SH3", "Out");
                  },
                  {{wineGames + "a/b/SH3", "My Documents\\In"}}},
-        HomeCase{"more_folders_than_the_walk_enters",
+        HomeCase{"a_place_with_more_folders_than_its_share_is_cut_short_alone",
                  [](MadeUpHome& home) {
-                     home.copy(wineGames + "A/SH3", "A");
-                     home.copy(wineGames + "B/SH3", "B");
+                     // Level by level: the copy beside the crowd comes before
+                     // the crowd's own folders.
+                     for (const char* crowd : {"a", "b", "c", "d"})
+                         home.folder(wineGames + "Crowd/" + crowd);
+                     home.copy(wineGames + "SH3", "In");
+                     home.copy("Games/lutris/drive_c/Games/SH3", "Own");
                  },
-                 {{wineGames + "A/SH3", "My Documents\\A"}},
+                 {{wineGames + "SH3", "My Documents\\In"}, {"Games/lutris/drive_c/Games/SH3", "My Documents\\Own"}},
                  {},
-                 3}),
+                 3,
+                 {".wine/drive_c/Games"}},
+        HomeCase{"a_crowd_of_folders_beside_the_game_in_one_prefix_leaves_every_copy_found",
+                 [](MadeUpHome& home) {
+                     // The crowd of a real home, 25,000 folders against a share
+                     // of 20,000, scaled down to keep the test quick.
+                     const std::string crowd = ".wine/drive_c/Program Files (x86)/Microsoft Games/Flight Simulator X/";
+                     for (int i = 0; i < 250; ++i)
+                         home.folder(crowd + "Scenery " + std::to_string(i));
+                     home.setEnvironment("WINEPREFIX", home.at("prefixes/custom"));
+                     home.copy(steamCommon + "SH3", "1");
+                     home.copy(flatpakSteam + "/steamapps/common/SH3", "2");
+                     home.copy("snap/steam/common/.local/share/Steam/steamapps/common/SH3", "3");
+                     home.copy("prefixes/custom/drive_c/Games/SH3", "4");
+                     home.copy(".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "5");
+                     home.copy("Games/lutris-a/drive_c/Games/SH3", "6");
+                     home.copy("Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "7");
+                     home.copy(".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "8");
+                     home.copy("Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "9");
+                 },
+                 {{steamCommon + "SH3", "My Documents\\1"},
+                  {flatpakSteam + "/steamapps/common/SH3", "My Documents\\2"},
+                  {"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\3"},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\4"},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\5"},
+                  {"Games/lutris-a/drive_c/Games/SH3", "My Documents\\6"},
+                  {"Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "My Documents\\7"},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\8"},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\9"}},
+                 {},
+                 200,
+                 {".wine/drive_c/Program Files (x86)"}}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
 // A home with one copy of the game in its Wine prefix, and something bad
@@ -168,7 +210,7 @@ TEST_P(BadInput, IsPassedOverAndTheRestFound)
     GetParam().make(home);
     std::vector<Found> copies = GetParam().copies;
     copies.push_back({wineGames + "SH3", "My Documents\\OK"});
-    EXPECT_EQ(searchHome(GetParam(), home), expected(copies, home));
+    EXPECT_EQ(searchHome(GetParam(), home).copies, expected(copies, home));
 }
 
 const std::string steamList = ".local/share/Steam/steamapps/libraryfolders.vdf";
@@ -302,7 +344,28 @@ TEST(StoppedSearch, LooksNoFurther)
     const std::atomic<bool> stop = true;
     EXPECT_TRUE(gamesearch::CopySearch(system, stop)
                     .search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }))
-                    .empty());
+                    .copies.empty());
+}
+
+TEST(FoundCopies, AreHandedOnWhileTheSearchGoesOn)
+{
+    MadeUpHome home;
+    home.copy(steamCommon + "SH3", "A");
+    home.copy(wineGames + "SH3", "B");
+    gamesearch::SearchSystem system;
+    system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
+    std::atomic<bool> stop = false;
+    std::vector<gamesearch::GameCopy> handedOn;
+    // Stopped by the first copy: a copy handed on only at the end would
+    // leave the second one found too.
+    const gamesearch::SearchResult found =
+        gamesearch::CopySearch(system, stop, {}, [&](const gamesearch::GameCopy& copy) {
+            handedOn.push_back(copy);
+            stop = true;
+        }).search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }));
+    const std::vector<gamesearch::GameCopy> first{{home.at(steamCommon + "SH3"), "My Documents\\A"}};
+    EXPECT_EQ(handedOn, first);
+    EXPECT_EQ(found.copies, first);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
 
     std::string shown = written;
     std::replace(shown.begin(), shown.end(), '/', '\\');
