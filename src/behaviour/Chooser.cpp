@@ -2,8 +2,10 @@
 
 #include "ChooserWindowView.h"
 #include "MessageBoxes.h"
+#include "SourceLabel.h"
 #include "UnexpectedFailure.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -13,6 +15,18 @@ const std::string Caption = "Choose the game's folder";
 const std::string Looking = "Looking for copies of the game on this computer...";
 const std::string NothingFound = "No copy of the game was found on this computer. Choose the game's folder, the "
                                  "one that holds FileManager.dll, with Browse..., or press Cancel.";
+
+const std::string SharedMark = " (shared)";
+
+// Whether the two copies' saved games land in the same folder, both known:
+// Windows, and Wine after it, finds a folder's name in any letter case.
+bool sameSaveFolder(const gamesearch::GameCopy& one, const gamesearch::GameCopy& other)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return one.savePlace && other.savePlace && one.savePlace->size() == other.savePlace->size()
+           && std::equal(one.savePlace->begin(), one.savePlace->end(), other.savePlace->begin(),
+                         [&](char a, char b) { return lower(a) == lower(b); });
+}
 
 // 20000 as "20,000".
 std::string withThousands(std::size_t number)
@@ -85,8 +99,21 @@ void TfrmChooser::tmrSlowTimer()
 void TfrmChooser::copyFound(const gamesearch::GameCopy& copy)
 {
     m_copies.push_back(copy);
-    m_view.showCopy(m_copies.size() - 1, {copy.folder, copy.saveFolder});
+    // A copy that shares its save folder marks the one it shares it with,
+    // which was listed before it came.
+    for (std::size_t row = 0; row < m_copies.size(); ++row)
+        if (row + 1 == m_copies.size() || sameSaveFolder(m_copies[row], copy))
+            m_view.showCopy(row, rowOf(row));
     m_view.setOkEnabled(true);
+}
+
+ChooserRow TfrmChooser::rowOf(std::size_t row) const
+{
+    const gamesearch::GameCopy& copy = m_copies[row];
+    const bool shared = std::any_of(m_copies.begin(), m_copies.end(), [&](const gamesearch::GameCopy& other) {
+        return &other != &copy && sameSaveFolder(other, copy);
+    });
+    return {copy.folder, sourceLabel(copy.source), copy.saveFolder + (shared ? SharedMark : "")};
 }
 
 void TfrmChooser::searchFinished(const gamesearch::SearchResult& result, const std::string& failure)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChooserRow.h"
 #include "ChooserServices.h"
 #include "GameCopy.h"
 #include "SearchResult.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     void copyFound(const gamesearch::GameCopy& copy);
+    ChooserRow rowOf(std::size_t row) const;
     void searchFinished(const gamesearch::SearchResult& result, const std::string& failure);
 
     ChooserWindowView& m_view;

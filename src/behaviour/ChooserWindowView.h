@@ -16,7 +16,8 @@ public:
     virtual void setWindowCaption(const std::string& caption) = 0;
 
     // Row `row` of the list, `lstCopies`: a new row at the end when `row` is
-    // the number of rows, else the row there shown anew. The first row is
+    // the number of rows, else the row there shown anew. A folder too long
+    // for its column keeps its own name in view, and shows whole in a tip. The first row is
     // selected as it comes, so that Enter takes it while the search goes on.
     virtual void showCopy(std::size_t row, const ChooserRow& shown) = 0;
     // The search found nothing: the keyboard goes to Browse.

@@ -34,9 +34,9 @@ SearchResult CopySearch::search(const platform::GamePlaces& places)
         m_otherHomes.push_back(systemPath(home));
     for (const platform::RegistryValue& value : places.steamFolderValues)
         if (const std::optional<std::string> folder = m_system.registryText(value))
-            searchSteam(*folder);
-    for (const std::string& folder : places.steamFolders)
-        searchSteam(folder);
+            searchSteam(*folder, platform::GameSource::Steam);
+    for (const platform::GamePlace& steam : places.steamFolders)
+        searchSteam(steam.folder, steam.source);
     for (const platform::RegistryEntries& entries : places.installEntries)
         for (const std::string& entry : m_system.registrySubkeys(entries.root, entries.key)) {
             if (stopped())
@@ -44,35 +44,36 @@ SearchResult CopySearch::search(const platform::GamePlaces& places)
             const std::optional<std::string> folder =
                 m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
             if (folder)
-                searchTree(*folder, m_limits.installEntryDepth);
+                searchTree(*folder, m_limits.installEntryDepth, entries.source);
         }
     for (const std::string& folder : places.programFolders)
-        searchTree(folder, m_limits.programFolderDepth);
+        searchTree(folder, m_limits.programFolderDepth, platform::GameSource::ProgramFiles);
     for (const std::string& prefix : places.prefixes)
-        searchPrefix(prefix);
-    for (const std::string& parent : places.prefixParents) {
+        searchPrefix(prefix, platform::GameSource::WinePrefix);
+    for (const platform::GamePlace& place : places.prefixParents) {
+        const std::string parent = systemPath(place.folder);
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(systemPath(parent)) || !m_system.searchableDrive(systemPath(parent)))
+        if (stopped() || inOtherHome(parent) || !m_system.searchableDrive(parent))
             continue;
-        m_system.listFolder(systemPath(parent), [&](const platform::SearchEntry& entry) {
+        m_system.listFolder(parent, [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
                 prefixes.push_back(entry.name);
         });
         std::sort(prefixes.begin(), prefixes.end());
         for (const std::string& prefix : prefixes)
-            searchPrefix(below(systemPath(parent), prefix));
+            searchPrefix(below(parent, prefix), place.source);
     }
     return std::move(m_result);
 }
 
-void CopySearch::searchSteam(const std::string& steamFolder)
+void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSource source)
 {
     const std::string steam = systemPath(steamFolder);
     if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.folderIdentity(steam)
         || !m_system.searchableDrive(steam))
         return;
     for (const std::string& library : steamLibraries(steam))
-        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth);
+        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth, source);
 }
 
 std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
@@ -98,14 +99,14 @@ std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
     return libraries;
 }
 
-void CopySearch::searchPrefix(const std::string& prefix)
+void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource source)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
     for (const char* programs : PrefixProgramFolders)
-        searchTree(below(driveC, programs), m_limits.programFolderDepth);
+        searchTree(below(driveC, programs), m_limits.programFolderDepth, source);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth)
+void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source)
 {
     const std::string place = systemPath(root);
     if (place.empty() || inOtherHome(place))
@@ -142,6 +143,7 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth)
         // A copy's own folders hold the game's data, not further copies.
         if (holdsLibrary) {
             if (std::optional<GameCopy> copy = copyAt(next.folder, m_system)) {
+                copy->source = source;
                 if (m_found)
                     m_found(*copy);
                 m_result.copies.push_back(std::move(*copy));

@@ -48,10 +48,10 @@ public:
     SearchResult search(const platform::GamePlaces& places);
 
 private:
-    void searchSteam(const std::string& steamFolder);
+    void searchSteam(const std::string& steamFolder, platform::GameSource source);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
-    void searchPrefix(const std::string& prefix);
-    void searchTree(const std::string& root, std::size_t depth);
+    void searchPrefix(const std::string& prefix, platform::GameSource source);
+    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source);
     // The folder's identity, when the search may enter it: not entered yet,
     // on a drive it searches.
     std::optional<platform::FolderIdentity> enterable(const std::string& folder,

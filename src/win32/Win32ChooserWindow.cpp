@@ -59,8 +59,8 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // A path too long for its column shows whole in a tip over it.
     constexpr DWORD listStyle = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle, listStyle);
-    const wchar_t* const headers[] = {L"Game folder", L"Save folder"};
-    for (int column = 0; column < 2; ++column) {
+    const wchar_t* const headers[] = {L"Game folder", L"Found in", L"Save folder"};
+    for (int column = 0; column < 3; ++column) {
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_SUBITEM;
         entry.pszText = const_cast<wchar_t*>(headers[column]);
@@ -88,13 +88,15 @@ Win32ChooserWindow::~Win32ChooserWindow()
 
 void Win32ChooserWindow::sizeColumns()
 {
-    // The save folder's column takes what the folder's leaves of the list.
+    // The save folder's column takes what the others leave of the list.
     const HWND list = ::GetDlgItem(m_window, lstCopies);
     const int folder = m_layout.scale(places::FolderColumnWidth);
+    const int source = m_layout.scale(places::SourceColumnWidth);
     RECT client;
     ::GetClientRect(list, &client);
     ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, folder);
-    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, std::max<LONG>(client.right - folder, m_layout.scale(60)));
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, source);
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 2, std::max<LONG>(client.right - folder - source, m_layout.scale(60)));
 }
 
 std::optional<std::string> Win32ChooserWindow::choose()
@@ -240,6 +242,7 @@ void Win32ChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
 {
     const HWND list = ::GetDlgItem(m_window, lstCopies);
     std::wstring folder = toWide(shown.folder);
+    std::wstring source = toWide(shown.source);
     std::wstring saveFolder = toWide(shown.saveFolder);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
@@ -251,6 +254,9 @@ void Win32ChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
     else
         ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
     item.iSubItem = 1;
+    item.pszText = source.data();
+    ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 2;
     item.pszText = saveFolder.data();
     ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
     if (!added || item.iItem != 0)

@@ -15,16 +15,18 @@ namespace {
 
 using gamesearch::GameCopy;
 
-const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"};
-const GameCopy Wine{"/home/player/.wine/drive_c/Games/SH3", "My Documents\\GWX"};
+using platform::GameSource;
+
+const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3", GameSource::Steam};
+const GameCopy Wine{"/home/player/.wine/drive_c/Games/SH3", "My Documents\\GWX", GameSource::WinePrefix};
 const GameCopy Picked{"/elsewhere/SH3", "My Documents\\MOD"};
 
-// The rows a list of copies shows.
+// The rows the two kinds of copies above show, none sharing its save folder.
 std::vector<ChooserRow> rowsOf(const std::vector<GameCopy>& copies)
 {
     std::vector<ChooserRow> rows;
     for (const GameCopy& copy : copies)
-        rows.push_back({copy.folder, copy.saveFolder});
+        rows.push_back({copy.folder, copy.source == GameSource::Steam ? "Steam" : "Wine prefix", copy.saveFolder});
     return rows;
 }
 
@@ -284,5 +286,89 @@ TEST(Chooser, ASearchThatFailsAtOnceSaysSoAndLeavesBrowse)
     EXPECT_TRUE(view.browseHasKeyboard);
     EXPECT_EQ(view.status.rfind("The search stopped early (", 0), 0U) << view.status;
 }
+
+// Copies found one by one, and the rows the list ends with.
+struct RowsCase {
+    const char* name;
+    std::vector<GameCopy> found;
+    std::vector<ChooserRow> rows;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChooserRows : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(ChooserRows, SayWhereEachCopyCameFromAndWhichShareTheirSaveFolder)
+{
+    FakeChooserWindow view;
+    RecordingMessageBoxes boxes;
+    WindowThread windowThread;
+    ChooserServices services;
+    services.findCopies = finding(GetParam().found);
+    services.runOnWindowThread = windowThread.post();
+    TfrmChooser form(view, boxes, services);
+    form.FormCreate();
+    for (std::size_t call = 0; call <= GetParam().found.size(); ++call)
+        ASSERT_TRUE(windowThread.runNext()) << "the search never answered";
+    EXPECT_EQ(view.rows, GetParam().rows);
+}
+
+GameCopy copyOf(std::string folder, GameSource source, std::optional<std::string> savePlace)
+{
+    return {std::move(folder), "My Documents\\SH3", source, std::move(savePlace)};
+}
+
+const std::string WineSaves = "/home/player/.wine/drive_c/users/player/Documents/SH3";
+const std::string ProtonSaves = "/steam/steamapps/compatdata/NUMBER/pfx/drive_c/users/steamuser/Documents/SH3";
+
+std::string protonSaves(const char* appId)
+{
+    std::string place = ProtonSaves;
+    return place.replace(place.find("NUMBER"), 6, appId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooserRows,
+    testing::Values(
+        RowsCase{"EachStoreByItsName",
+                 {copyOf("/a", GameSource::Steam, {}), copyOf("/b", GameSource::SteamFlatpak, {}),
+                  copyOf("/c", GameSource::SteamSnap, {}), copyOf("/d", GameSource::Lutris, {}),
+                  copyOf("/e", GameSource::Bottles, {}), copyOf("/f", GameSource::Heroic, {}),
+                  copyOf("/g", GameSource::WinePrefix, {}), copyOf("C:\\h", GameSource::Gog, {}),
+                  copyOf("C:\\i", GameSource::InstalledPrograms, {}), copyOf("C:\\j", GameSource::ProgramFiles, {})},
+                 {{"/a", "Steam", "My Documents\\SH3"},
+                  {"/b", "Steam (Flatpak)", "My Documents\\SH3"},
+                  {"/c", "Steam (Snap)", "My Documents\\SH3"},
+                  {"/d", "Lutris", "My Documents\\SH3"},
+                  {"/e", "Bottles", "My Documents\\SH3"},
+                  {"/f", "Heroic", "My Documents\\SH3"},
+                  {"/g", "Wine prefix", "My Documents\\SH3"},
+                  {"C:\\h", "GOG", "My Documents\\SH3"},
+                  {"C:\\i", "Installed programs", "My Documents\\SH3"},
+                  {"C:\\j", "Program Files", "My Documents\\SH3"}}},
+        RowsCase{"TwoCopiesInOnePrefixShareAndTheFirstIsMarkedWhenTheSecondComes",
+                 {copyOf("/p/SH3", GameSource::WinePrefix, WineSaves),
+                  copyOf("/p/GWX", GameSource::WinePrefix, WineSaves)},
+                 {{"/p/SH3", "Wine prefix", "My Documents\\SH3 (shared)"},
+                  {"/p/GWX", "Wine prefix", "My Documents\\SH3 (shared)"}}},
+        RowsCase{"ProtonCopiesWithTheirOwnPrefixesDoNotShare",
+                 {copyOf("/s/SH3", GameSource::Steam, protonSaves("228280")),
+                  copyOf("/s/GWX", GameSource::Steam, protonSaves("2000000"))},
+                 {{"/s/SH3", "Steam", "My Documents\\SH3"}, {"/s/GWX", "Steam", "My Documents\\SH3"}}},
+        RowsCase{"WindowsFoldersInOtherLetterCaseShare",
+                 {copyOf("C:\\Games\\SH3", GameSource::Gog, "C:\\Users\\Player\\Documents\\SH3"),
+                  copyOf("D:\\SH3", GameSource::ProgramFiles, "c:\\users\\player\\documents\\sh3")},
+                 {{"C:\\Games\\SH3", "GOG", "My Documents\\SH3 (shared)"},
+                  {"D:\\SH3", "Program Files", "My Documents\\SH3 (shared)"}}},
+        RowsCase{"AnUnknownSaveFolderIsNeverMarked",
+                 {copyOf("/x", GameSource::Lutris, {}), copyOf("/y", GameSource::Bottles, {}),
+                  copyOf("/z", GameSource::WinePrefix, WineSaves)},
+                 {{"/x", "Lutris", "My Documents\\SH3"},
+                  {"/y", "Bottles", "My Documents\\SH3"},
+                  {"/z", "Wine prefix", "My Documents\\SH3"}}}),
+    [](const testing::TestParamInfo<RowsCase>& info) { return info.param.name; });
 
 } // namespace

@@ -22,7 +22,10 @@ namespace {
 struct Found {
     std::string folder;
     std::string saveFolder;
+    platform::GameSource source;
 };
+
+using enum platform::GameSource;
 
 struct HomeCase {
     const char* what;
@@ -68,7 +71,7 @@ std::vector<gamesearch::GameCopy> expected(const std::vector<Found>& copies, con
 {
     std::vector<gamesearch::GameCopy> full;
     for (const Found& copy : copies)
-        full.push_back({home.at(copy.folder), copy.saveFolder});
+        full.push_back({home.at(copy.folder), copy.saveFolder, copy.source});
     return full;
 }
 
@@ -101,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                      home.folder(steamCommon + "Other Game/data");
                      home.copy("mnt/SteamLibrary/steamapps/common/SH3 GWX", "GWX");
                  },
-                 {{steamCommon + "Silent Hunter III", "My Documents\\SH3"},
-                  {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX"}}},
+                 {{steamCommon + "Silent Hunter III", "My Documents\\SH3", Steam},
+                  {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX", Steam}}},
         HomeCase{"steam_reached_through_its_link_named_as_its_list_names_it",
                  [](MadeUpHome& home) {
                      home.steam("opt/Steam", {});
                      home.link(".steam/steam", home.at("opt/Steam"));
                      home.copy("opt/Steam/steamapps/common/SH3", "SH3");
                  },
-                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3"}}},
+                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3", Steam}}},
         HomeCase{"flatpak_steam_with_two_libraries_in_the_older_layout",
                  [](MadeUpHome& home) {
                      home.file(flatpakSteam + "/steamapps/libraryfolders.vdf",
@@ -119,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("mnt/Вторая/steamapps/common/SH3", "B");
                      home.copy(flatpakSteam + "/steamapps/common/SH3", "A");
                  },
-                 {{flatpakSteam + "/steamapps/common/SH3", "My Documents\\A"},
-                  {"mnt/Вторая/steamapps/common/SH3", "My Documents\\B"},
-                  {"mnt/三/steamapps/common/SH3", "My Documents\\C"}}},
+                 {{flatpakSteam + "/steamapps/common/SH3", "My Documents\\A", SteamFlatpak},
+                  {"mnt/Вторая/steamapps/common/SH3", "My Documents\\B", SteamFlatpak},
+                  {"mnt/三/steamapps/common/SH3", "My Documents\\C", SteamFlatpak}}},
         HomeCase{"steam_then_each_kind_of_prefix",
                  [](MadeUpHome& home) {
                      home.setEnvironment("WINEPREFIX", home.at("prefixes/custom"));
@@ -132,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("prefixes/custom/drive_c/Games/SH3", "A");
                      home.copy("snap/steam/common/.local/share/Steam/steamapps/common/SH3", "S");
                  },
-                 {{"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\S"},
-                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\A"},
-                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\B"},
-                  {"Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "My Documents\\C"},
-                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\D"},
-                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\E"}}},
+                 {{"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\S", SteamSnap},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\A", WinePrefix},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\B", WinePrefix},
+                  {"Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "My Documents\\C", Lutris},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\D", Bottles},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\E", Heroic}}},
         HomeCase{"a_decoy_too_short_and_a_loop",
                  [](MadeUpHome& home) {
                      home.copy(wineGames + "Short", "SH3", 38522);
@@ -147,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("elsewhere/SH3", "Out");
                      home.link(wineGames + "Link out", home.at("elsewhere"));
                  },
-                 {{wineGames + "Just long enough", "My Documents\\SH3"}}},
+                 {{wineGames + "Just long enough", "My Documents\\SH3", WinePrefix}}},
         HomeCase{"too_deep_for_the_walk",
                  [](MadeUpHome& home) {
                      home.copy(wineGames + "a/b/SH3", "In");
                      home.copy(wineGames + "a/b/c/SH3", "Out");
                  },
-                 {{wineGames + "a/b/SH3", "My Documents\\In"}}},
+                 {{wineGames + "a/b/SH3", "My Documents\\In", WinePrefix}}},
         HomeCase{"a_place_with_more_folders_than_its_share_is_cut_short_alone",
                  [](MadeUpHome& home) {
                      // Level by level: the copy beside the crowd comes before
@@ -163,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy(wineGames + "SH3", "In");
                      home.copy("Games/lutris/drive_c/Games/SH3", "Own");
                  },
-                 {{wineGames + "SH3", "My Documents\\In"}, {"Games/lutris/drive_c/Games/SH3", "My Documents\\Own"}},
+                 {{wineGames + "SH3", "My Documents\\In", WinePrefix},
+                  {"Games/lutris/drive_c/Games/SH3", "My Documents\\Own", Lutris}},
                  {},
                  3,
                  {".wine/drive_c/Games"}},
@@ -185,15 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy(".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "8");
                      home.copy("Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "9");
                  },
-                 {{steamCommon + "SH3", "My Documents\\1"},
-                  {flatpakSteam + "/steamapps/common/SH3", "My Documents\\2"},
-                  {"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\3"},
-                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\4"},
-                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\5"},
-                  {"Games/lutris-a/drive_c/Games/SH3", "My Documents\\6"},
-                  {"Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "My Documents\\7"},
-                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\8"},
-                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\9"}},
+                 {{steamCommon + "SH3", "My Documents\\1", Steam},
+                  {flatpakSteam + "/steamapps/common/SH3", "My Documents\\2", SteamFlatpak},
+                  {"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\3", SteamSnap},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\4", WinePrefix},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\5", WinePrefix},
+                  {"Games/lutris-a/drive_c/Games/SH3", "My Documents\\6", Lutris},
+                  {"Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "My Documents\\7", Lutris},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\8", Bottles},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\9", Heroic}},
                  {},
                  200,
                  {".wine/drive_c/Program Files (x86)"}}),
@@ -209,7 +213,7 @@ TEST_P(BadInput, IsPassedOverAndTheRestFound)
     home.copy(wineGames + "SH3", "OK");
     GetParam().make(home);
     std::vector<Found> copies = GetParam().copies;
-    copies.push_back({wineGames + "SH3", "My Documents\\OK"});
+    copies.push_back({wineGames + "SH3", "My Documents\\OK", WinePrefix});
     EXPECT_EQ(searchHome(GetParam(), home).copies, expected(copies, home));
 }
 
@@ -221,7 +225,7 @@ void steamWithList(MadeUpHome& home, std::string_view list)
     home.file(steamList, list);
     home.copy(steamCommon + "Own", "Own");
 }
-const std::vector<Found> steamsOwn{{steamCommon + "Own", "My Documents\\Own"}};
+const std::vector<Found> steamsOwn{{steamCommon + "Own", "My Documents\\Own", Steam}};
 
 std::string huge()
 {
@@ -295,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](gamesearch::SearchSystem& system, platform::GamePlaces& places, const MadeUpHome& home) {
                      places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
                                                   "SteamPath"}};
-                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation"}};
+                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation",
+                                               platform::GameSource::InstalledPrograms}};
                      system.registrySubkeys = [](platform::RegistryRoot, const std::string&) {
                          return std::vector<std::string>{"empty", "file", "bytes"};
                      };
@@ -363,9 +368,49 @@ TEST(FoundCopies, AreHandedOnWhileTheSearchGoesOn)
             handedOn.push_back(copy);
             stop = true;
         }).search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }));
-    const std::vector<gamesearch::GameCopy> first{{home.at(steamCommon + "SH3"), "My Documents\\A"}};
+    const std::vector<gamesearch::GameCopy> first{{home.at(steamCommon + "SH3"), "My Documents\\A", Steam}};
     EXPECT_EQ(handedOn, first);
     EXPECT_EQ(found.copies, first);
+}
+
+// A Wine prefix as Wine makes it, with one user, whose Documents the game
+// saves in.
+void winePrefix(const MadeUpHome& home, const std::string& prefix)
+{
+    home.file(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
+    home.folder(prefix + "/drive_c/users/player/Documents");
+}
+
+// A Steam game in Steam's own library, with its manifest and its Proton
+// prefix.
+void protonCopy(const MadeUpHome& home, const std::string& installDir, const std::string& appId)
+{
+    home.copy(steamCommon + installDir, "SH3");
+    home.file(".local/share/Steam/steamapps/appmanifest_" + appId + ".acf",
+              "\"AppState\" { \"appid\" \"" + appId + "\" \"installdir\" \"" + installDir + "\" }");
+    home.folder(".local/share/Steam/steamapps/compatdata/" + appId + "/pfx/drive_c/users/steamuser");
+}
+
+TEST(SavePlaces, AreTheFolderEachCopySavesInWhereThatIsKnown)
+{
+    MadeUpHome home;
+    protonCopy(home, "Silent Hunter III", "228280");
+    protonCopy(home, "SH3 Modded", "2000000");
+    winePrefix(home, ".wine");
+    home.copy(wineGames + "SH3", "SH3");
+    home.copy(wineGames + "SH3 Again", "SH3");
+    // No prefix around it: where it saves cannot be told.
+    home.copy("Games/not-a-prefix/drive_c/Games/SH3", "SH3");
+    const gamesearch::SearchResult found = searchHome({"save_places", [](MadeUpHome&) {}, {}}, home);
+
+    const std::string compatdata = home.at(".local/share/Steam/steamapps/compatdata/");
+    const std::string wineDocuments = home.at(".wine/drive_c/users/player/Documents/SH3");
+    const std::vector<std::optional<std::string>> places{
+        compatdata + "2000000/pfx/drive_c/users/steamuser/Documents/SH3",
+        compatdata + "228280/pfx/drive_c/users/steamuser/Documents/SH3", wineDocuments, wineDocuments, std::nullopt};
+    ASSERT_EQ(found.copies.size(), places.size());
+    for (std::size_t copy = 0; copy < places.size(); ++copy)
+        EXPECT_EQ(found.copies[copy].savePlace, places[copy]) << found.copies[copy].folder;
 }
 
 } // namespace

@@ -27,8 +27,10 @@ using gamesearch::GameCopy;
 constexpr int Patience = 10'000;
 
 const std::vector<GameCopy> TwoCopies{
-    {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"},
-    {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX"},
+    {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3",
+     platform::GameSource::Steam},
+    {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX",
+     platform::GameSource::Lutris},
 };
 
 // Closes the modal folder picker the moment it is up, as a player who
@@ -128,9 +130,19 @@ TEST(ChooserWindowLayout, ListsEachCopyWithItsSaveFolderFirstSelectedAndFitsItsT
 
     EXPECT_EQ(window.windowTitle(), "Choose the game's folder");
     EXPECT_EQ(window.size(), QSize(places::ClientWidth, places::ClientHeight));
+    const char* const sources[] = {"Steam", "Lutris"};
     for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(window.lstCopies->topLevelItem(row)->text(0).toStdString(), TwoCopies[row].folder);
-        EXPECT_EQ(window.lstCopies->topLevelItem(row)->text(1).toStdString(), TwoCopies[row].saveFolder);
+        const QTreeWidgetItem* item = window.lstCopies->topLevelItem(row);
+        EXPECT_EQ(item->text(0).toStdString(), TwoCopies[row].folder);
+        EXPECT_EQ(item->text(1).toStdString(), sources[row]);
+        EXPECT_EQ(item->text(2).toStdString(), TwoCopies[row].saveFolder);
+        // Too long for its column, the folder is shortened as the list
+        // shortens it and keeps the game's own folder's name.
+        const QString shown = QFontMetrics(window.lstCopies->font())
+                                  .elidedText(item->text(0), window.lstCopies->textElideMode(),
+                                              window.lstCopies->columnWidth(0) - 8);
+        EXPECT_NE(shown, item->text(0));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/Silent Hunter III"))) << shown.toStdString();
     }
     EXPECT_EQ(window.lstCopies->selectedItems(), QList<QTreeWidgetItem*>{window.lstCopies->topLevelItem(0)});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, Patience));

@@ -20,8 +20,9 @@ namespace {
 using gamesearch::GameCopy;
 
 const std::vector<GameCopy> TwoCopies{
-    {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Silent Hunter III", "My Documents\\SH3"},
-    {"D:\\Games\\SH3 GWX", "My Documents\\GWX"},
+    {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Silent Hunter III", "My Documents\\SH3",
+     platform::GameSource::Steam},
+    {"D:\\Games\\SH3 GWX", "My Documents\\GWX", platform::GameSource::InstalledPrograms},
 };
 
 int rowsOf(HWND list)
@@ -218,9 +219,11 @@ TEST(ChooserWindow, ListsEachCopyWithItsSaveFolderUnderACaptionOfItsOwn)
     ASSERT_EQ(player.stuckAt(), "");
 
     EXPECT_EQ(textOf(chooser), L"Choose the game's folder");
+    const wchar_t* const sources[] = {L"Steam", L"Installed programs"};
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(cellOf(list, row, 0), std::wstring(TwoCopies[row].folder.begin(), TwoCopies[row].folder.end()));
-        EXPECT_EQ(cellOf(list, row, 1),
+        EXPECT_EQ(cellOf(list, row, 1), sources[row]);
+        EXPECT_EQ(cellOf(list, row, 2),
                   std::wstring(TwoCopies[row].saveFolder.begin(), TwoCopies[row].saveFolder.end()));
     }
     EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
