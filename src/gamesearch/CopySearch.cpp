@@ -69,11 +69,15 @@ SearchResult CopySearch::search(const platform::GamePlaces& places)
 void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSource source)
 {
     const std::string steam = systemPath(steamFolder);
-    if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.folderIdentity(steam)
-        || !m_system.searchableDrive(steam))
+    if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.searchableDrive(linkEnd(steam))
+        || !m_system.folderIdentity(steam))
         return;
-    for (const std::string& library : steamLibraries(steam))
-        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth, source);
+    for (const std::string& library : steamLibraries(steam)) {
+        const std::string steamApps = below(systemPath(library), "steamapps");
+        // Steam runs a game whose folder is a link it was given; a link
+        // no manifest names is passed over like any other.
+        searchTree(below(steamApps, "common"), m_limits.steamLibraryDepth, source, installDirs(steamApps));
+    }
 }
 
 std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
@@ -99,6 +103,27 @@ std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
     return libraries;
 }
 
+std::set<std::string> CopySearch::installDirs(const std::string& steamApps)
+{
+    std::set<std::string> folders;
+    if (inOtherHome(steamApps) || !m_system.searchableDrive(linkEnd(steamApps)))
+        return folders;
+    std::vector<std::string> manifests;
+    m_system.listFolder(steamApps, [&](const platform::SearchEntry& entry) {
+        const std::string& n = entry.name;
+        if (!entry.folder && n.starts_with("appmanifest_") && n.ends_with(".acf"))
+            manifests.push_back(n);
+    });
+    for (const std::string& manifest : manifests) {
+        const std::optional<std::string> text =
+            m_system.readFileStart(below(steamApps, manifest), m_limits.storeFileBytes);
+        const std::optional<std::vector<KeyValue>> file = text ? readKeyValues(*text) : std::nullopt;
+        if (const std::optional<std::string> folder = file ? manifestInstallDir(*file) : std::nullopt)
+            folders.insert(*folder);
+    }
+    return folders;
+}
+
 void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource source)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
@@ -106,7 +131,8 @@ void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource so
         searchTree(below(driveC, programs), m_limits.programFolderDepth, source);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source)
+void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source,
+                            const std::set<std::string>& followed)
 {
     const std::string place = systemPath(root);
     if (place.empty() || inOtherHome(place))
@@ -132,11 +158,15 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth, platform
         ++entered;
         bool holdsLibrary = false;
         std::vector<std::string> folders;
+        std::set<std::string> links;
+        const bool atPlace = next.folder == place;
         const bool listed = m_system.listFolder(next.folder, [&](const platform::SearchEntry& entry) {
             if (entry.name == rules::LibraryName && !entry.folder)
                 holdsLibrary = true;
-            else if (entry.folder && !entry.link && next.depth > 0)
+            else if (entry.folder && next.depth > 0 && !entry.link)
                 folders.push_back(entry.name);
+            else if (entry.folder && next.depth > 0 && atPlace && followed.count(entry.name))
+                links.insert(entry.name);
         });
         if (!listed)
             continue;
@@ -150,21 +180,24 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth, platform
                 continue;
             }
         }
+        folders.insert(folders.end(), links.begin(), links.end());
         std::sort(folders.begin(), folders.end());
         for (const std::string& name : folders)
-            waiting.push_back({below(next.folder, name), next.depth - 1, identity->volume});
+            waiting.push_back({below(next.folder, name), next.depth - 1,
+                               links.count(name) ? std::nullopt : std::optional(identity->volume)});
     }
 }
 
 std::optional<platform::FolderIdentity> CopySearch::enterable(const std::string& folder,
                                                               std::optional<std::uint64_t> parentVolume)
 {
+    if (!parentVolume && !m_system.searchableDrive(linkEnd(folder)))
+        return std::nullopt;
     const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
     if (!identity || m_entered.count(*identity))
         return std::nullopt;
-    // A place's own drive is looked at first, and a drive mounted below it
-    // when the walk comes to it.
-    if (parentVolume != identity->volume) {
+    // A drive mounted below a place when the walk comes to it.
+    if (parentVolume && parentVolume != identity->volume) {
         const auto [drive, first] = m_searchableDrives.try_emplace(identity->volume, false);
         if (first)
             drive->second = m_system.searchableDrive(folder);
@@ -172,6 +205,21 @@ std::optional<platform::FolderIdentity> CopySearch::enterable(const std::string&
             return std::nullopt;
     }
     return identity;
+}
+
+std::string CopySearch::linkEnd(std::string path) const
+{
+    // As many links in a row as Linux itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        const std::optional<std::string> target = m_system.linkTarget(path);
+        if (!target || target->empty())
+            break;
+        const bool absolute = target->front() == m_system.separator || target->front() == '/'
+                              || (target->size() > 1 && (*target)[1] == ':');
+        const std::size_t last = path.find_last_of(m_system.separator);
+        path = absolute || last == std::string::npos ? *target : below(path.substr(0, last), *target);
+    }
+    return path;
 }
 
 bool CopySearch::stopped() const

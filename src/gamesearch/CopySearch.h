@@ -50,10 +50,20 @@ public:
 private:
     void searchSteam(const std::string& steamFolder, platform::GameSource source);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
+    // The game folders the library's manifests name.
+    std::set<std::string> installDirs(const std::string& steamApps);
     void searchPrefix(const std::string& prefix, platform::GameSource source);
-    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source);
+    // Walks the place; `followed` names the links among its own folders
+    // that are taken as folders.
+    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source,
+                    const std::set<std::string>& followed = {});
+    // The path the links at its end lead to, read without touching their
+    // targets.
+    std::string linkEnd(std::string path) const;
     // The folder's identity, when the search may enter it: not entered yet,
-    // on a drive it searches.
+    // on a drive it searches. A place, or a link followed, has no parent's
+    // volume: its drive is judged by the path its links lead to, before
+    // anything touches it.
     std::optional<platform::FolderIdentity> enterable(const std::string& folder,
                                                       std::optional<std::uint64_t> parentVolume);
     bool stopped() const;

@@ -23,6 +23,7 @@ struct SearchSystem {
     std::function<bool(const std::string&, const Visit&)> listFolder = platform::listSearchFolder;
     std::function<std::optional<platform::FolderIdentity>(const std::string&)> folderIdentity =
         platform::folderIdentity;
+    std::function<std::optional<std::string>(const std::string&)> linkTarget = platform::searchLinkTarget;
     std::function<bool(const std::string&)> searchableDrive = platform::searchableDrive;
     std::function<std::optional<std::string>(const std::string&, std::size_t)> readFileStart = platform::readFileStart;
     std::function<std::optional<std::string>(const platform::RegistryValue&)> registryText = platform::registryText;

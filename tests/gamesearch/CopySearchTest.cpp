@@ -200,7 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\9", Heroic}},
                  {},
                  200,
-                 {".wine/drive_c/Program Files (x86)"}}),
+                 {".wine/drive_c/Program Files (x86)"}},
+        HomeCase{"steam_game_folders_that_are_links_only_where_a_manifest_names_them",
+                 [](MadeUpHome& home) {
+                     home.copy("disk2/Silent Hunter III", "In");
+                     home.copy("disk2/Unnamed", "Out");
+                     home.link(steamCommon + "Silent Hunter III", home.at("disk2/Silent Hunter III"));
+                     home.link(steamCommon + "Unnamed", home.at("disk2/Unnamed"));
+                     home.file(".local/share/Steam/steamapps/appmanifest_228280.acf",
+                               R"("AppState" { "appid" "228280" "installdir" "Silent Hunter III" })");
+                 },
+                 {{steamCommon + "Silent Hunter III", "My Documents\\In", Steam}}},
+        HomeCase{"steam_common_folder_that_is_a_link_to_another_disk",
+                 [](MadeUpHome& home) {
+                     home.copy("disk2/common/SH3", "SH3");
+                     home.folder(".local/share/Steam/steamapps");
+                     home.link(".local/share/Steam/steamapps/common", home.at("disk2/common"));
+                 },
+                 {{steamCommon + "SH3", "My Documents\\SH3", Steam}}}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
 // A home with one copy of the game in its Wine prefix, and something bad
@@ -329,6 +346,23 @@ INSTANTIATE_TEST_SUITE_P(
                          return identity;
                      };
                      system.searchableDrive = [net](const std::string& folder) { return folder.rfind(net, 0) != 0; };
+                 }},
+        HomeCase{"link_a_manifest_names_to_a_network_drive_is_judged_before_it_is_touched",
+                 [](MadeUpHome& home) {
+                     home.copy("net/SH3", "Net");
+                     home.link(steamCommon + "SH3", home.at("net/SH3"));
+                     home.file(".local/share/Steam/steamapps/appmanifest_228280.acf",
+                               R"("AppState" { "appid" "228280" "installdir" "SH3" })");
+                 },
+                 {},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     const std::string net = home.at("net/");
+                     system.searchableDrive = [net](const std::string& folder) { return folder.rfind(net, 0) != 0; };
+                     system.folderIdentity = [link = home.at(steamCommon + "SH3"),
+                                              identify = system.folderIdentity](const std::string& folder) {
+                         EXPECT_NE(folder, link) << "the link to a network drive was followed";
+                         return identify(folder);
+                     };
                  }},
         HomeCase{"library_in_another_users_home",
                  [](MadeUpHome& home) {
