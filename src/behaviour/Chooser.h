@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ChooserRow.h"
 #include "ChooserServices.h"
 #include "GameCopy.h"
+#include "SearchResult.h"
 
 #include <atomic>
 #include <chrono>
@@ -62,12 +64,14 @@ public:
 private:
     struct SearchEnd;
 
-    // The search's thread: the copies found go back through the window's
-    // thread, to the window if it is still there.
-    static void runSearch(const std::function<std::vector<gamesearch::GameCopy>(const std::atomic<bool>&)>& find,
-                          const std::function<void(std::function<void()>)>& run, const std::atomic<bool>& stop,
+    // The search's thread: each copy found, and the search's end, go back
+    // through the window's thread, to the window if it is still there.
+    static void runSearch(const decltype(ChooserServices::findCopies)& find,
+                          const decltype(ChooserServices::runOnWindowThread)& run, const std::atomic<bool>& stop,
                           const std::weak_ptr<TfrmChooser*>& self);
-    void searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure);
+    void copyFound(const gamesearch::GameCopy& copy);
+    ChooserRow rowOf(std::size_t row) const;
+    void searchFinished(const gamesearch::SearchResult& result, const std::string& failure);
 
     ChooserWindowView& m_view;
     MessageBoxes& m_boxes;

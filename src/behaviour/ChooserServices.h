@@ -11,9 +11,9 @@
 // What the chooser asks of the system. The program uses the search's own;
 // tests hand the window made-up copies.
 struct ChooserServices {
-    // Runs on a thread of its own; answers what it found so far once `stop`
-    // is set.
-    std::function<std::vector<gamesearch::GameCopy>(const std::atomic<bool>&)> findCopies =
+    // Runs on a thread of its own and hands each copy on as it finds it;
+    // answers what it found so far once `stop` is set.
+    std::function<gamesearch::SearchResult(const std::atomic<bool>&, const gamesearch::CopyFound&)> findCopies =
         gamesearch::findInstalledCopies;
     // Reads a library whole, for a folder picked with Browse, which is taken
     // on the terms a start in it would meet.

@@ -5,10 +5,10 @@
 
 namespace gamesearch {
 
-std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>& stop)
+SearchResult findInstalledCopies(const std::atomic<bool>& stop, const CopyFound& found)
 {
     const SearchSystem system;
-    return CopySearch(system, stop).search(platform::gamePlaces(platform::environmentVariable));
+    return CopySearch(system, stop, {}, found).search(platform::gamePlaces(platform::environmentVariable));
 }
 
 } // namespace gamesearch

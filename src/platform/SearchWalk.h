@@ -31,6 +31,11 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
 // when it is no folder or cannot be opened.
 std::optional<FolderIdentity> folderIdentity(const std::string& folder);
 
+// What the path names when it is a symbolic link, as the link holds it
+// (a relative target is relative to the link's folder); nothing when it is
+// no link. Reads the link alone, never what it leads to.
+std::optional<std::string> searchLinkTarget(const std::string& path);
+
 // Why a search comes to a folder: walking a place where games are put, or
 // because a store names the folder as one of its libraries.
 enum class DriveUse { Walk, StoreLibrary };

@@ -2,6 +2,7 @@
 
 #include "ChooserWindowView.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,15 +11,24 @@
 // the player picks.
 class FakeChooserWindow : public ChooserWindowView {
 public:
-    std::vector<gamesearch::GameCopy> rows;
+    std::vector<ChooserRow> rows;
     std::string status;
     bool okEnabled = true;
     bool closed = false;
+    bool browseHasKeyboard = false;
     FolderChoice picks;
     std::vector<std::string> pickerTitles;
 
     void setWindowCaption(const std::string&) override {}
-    void showCopies(const std::vector<gamesearch::GameCopy>& copies) override { rows = copies; }
+    void showCopy(std::size_t row, const ChooserRow& shown) override
+    {
+        ASSERT_LE(row, rows.size()) << "a row shown beyond the end of the list";
+        if (row == rows.size())
+            rows.push_back(shown);
+        else
+            rows[row] = shown;
+    }
+    void showNoCopies() override { browseHasKeyboard = true; }
     std::optional<std::size_t> selectedCopy() const override
     {
         return rows.empty() ? std::nullopt : std::optional<std::size_t>(0);

@@ -115,7 +115,7 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
 
     std::string shown = written;
     std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -185,7 +185,7 @@ TEST(GameSearch, FindsACopyWhoseLibraryLiesDeeperThanMaxPath)
     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
 
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, copy.folder());

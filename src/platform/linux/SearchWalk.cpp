@@ -59,6 +59,21 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     return true;
 }
 
+std::optional<std::string> searchLinkTarget(const std::string& path)
+{
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
     struct stat info {};

@@ -31,6 +31,13 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     return true;
 }
 
+std::optional<std::string> searchLinkTarget(const std::string&)
+{
+    // A junction's or a link's target is not read here: its drive is judged
+    // by the path the link lies on.
+    return std::nullopt;
+}
+
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
     const FileHandle handle(::CreateFileW(widePath(folder).c_str(), FILE_READ_ATTRIBUTES,

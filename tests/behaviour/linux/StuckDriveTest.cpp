@@ -33,9 +33,9 @@ TEST(StuckDrive, TheChooserClosesWhileTheSearchIsStuckInASteamLibrary)
     FakeChooserWindow view;
     RecordingMessageBoxes boxes;
     ChooserServices services;
-    services.findCopies = [places](const std::atomic<bool>& stop) {
+    services.findCopies = [places](const std::atomic<bool>& stop, const gamesearch::CopyFound& found) {
         const gamesearch::SearchSystem system;
-        return gamesearch::CopySearch(system, stop).search(places);
+        return gamesearch::CopySearch(system, stop, {}, found).search(places);
     };
     auto form = std::make_unique<TfrmChooser>(view, boxes, services);
     form->FormCreate();
