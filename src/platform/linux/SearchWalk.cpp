@@ -2,7 +2,6 @@
 
 #include "MountTable.h"
 
-#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -86,15 +85,7 @@ DriveJudgement searchableDrives()
 {
     std::ifstream file("/proc/self/mountinfo");
     const std::string mountInfo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto table = std::make_shared<const MountTable>(
-        mountInfo, removableDevice, [](const std::string& path) -> std::optional<std::string> {
-            std::string target(PATH_MAX, '\0');
-            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-            if (length < 0 || static_cast<std::size_t>(length) >= target.size())
-                return std::nullopt;
-            target.resize(static_cast<std::size_t>(length));
-            return target;
-        });
+    const auto table = std::make_shared<const MountTable>(mountInfo, removableDevice, searchLinkTarget);
     return [table](const std::string& folder, DriveUse use) { return table->searchable(folder, use); };
 }
 
