@@ -30,12 +30,11 @@ void closeWhileStuck(benchmark::State& state, Closing closing)
         std::promise<void> releaser;
         std::shared_future<void> release = releaser.get_future().share();
         ChooserServices services;
-        services.findCopies = [&entered, release](const std::atomic<bool>&) {
+        services.findCopies = [&entered, release](const std::atomic<bool>&, const gamesearch::CopyFound&) {
             entered.set_value();
             release.wait();
-            return std::vector<gamesearch::GameCopy>{};
+            return gamesearch::SearchResult{};
         };
-        services.copyInFolder = [](const std::string&) { return std::nullopt; };
         RecordingMessageBoxes boxes;
         auto window = std::make_unique<QtChooserWindow>(services, boxes);
         window->show();
