@@ -7,6 +7,7 @@
 #include "MadeUpHome.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,7 +72,7 @@ void SearchWarm(benchmark::State& state)
     platform::GamePlaces places =
         platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
     for (auto _ : state) {
-        const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+        const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
         if (copies.size() != made->copies)
             throw std::runtime_error("the search found " + std::to_string(copies.size()) + " copies, not "
                                      + std::to_string(made->copies));
@@ -79,8 +80,48 @@ void SearchWarm(benchmark::State& state)
     }
 }
 
+// A home whose Wine prefix holds a crowd of 25,000 folders beside its
+// programs, more than the search enters in one place, and one copy in
+// Steam's own library, the first place searched.
+struct CrowdedHome {
+    MadeUpHome home;
+
+    CrowdedHome()
+    {
+        home.steam(".local/share/Steam", {});
+        gameFolder(home, ".local/share/Steam/steamapps/common/Silent Hunter III", true);
+        const std::string crowd = ".wine/drive_c/Program Files (x86)/Microsoft Games/Flight Simulator X/Scenery ";
+        for (int i = 0; i < 25000; ++i)
+            home.folder(crowd + std::to_string(i));
+    }
+};
+
+// The time from the search's start until the first copy is handed to the
+// chooser, in the crowded home, warm; the search is stopped there.
+void FirstCopyAmongACrowd(benchmark::State& state)
+{
+    static const std::unique_ptr<CrowdedHome> made = std::make_unique<CrowdedHome>();
+    const MadeUpHome& home = made->home;
+    const gamesearch::SearchSystem system;
+    platform::GamePlaces places =
+        platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    for (auto _ : state) {
+        std::atomic<bool> stop = false;
+        const auto start = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration first{};
+        gamesearch::CopySearch(system, stop, {}, [&](const gamesearch::GameCopy&) {
+            first = std::chrono::steady_clock::now() - start;
+            stop = true;
+        }).search(places);
+        if (!stop)
+            throw std::runtime_error("the search found no copy in the crowded home");
+        state.SetIterationTime(std::chrono::duration<double>(first).count());
+    }
+}
+
 } // namespace
 
 BENCHMARK(SearchWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstCopyAmongACrowd)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -183,6 +183,8 @@ echo "== Search for installed copies, warm" >&2
 search=$(benchmark_medians "$work/search.json" | awk 'index($1, "SearchWarm") == 1 { print $2 }')
 row "game search, warm" "4 Steam libraries, 6 prefixes" "$(printf '%.1f ms' "$search")" "<= 100 ms" \
   "$(verdict "$search" 100)"
+first_copy=$(benchmark_medians "$work/search.json" | awk 'index($1, "FirstCopyAmongACrowd") == 1 { print $2 }')
+row "first copy shown, warm" "25,000 folders in a prefix" "$(printf '%.1f ms' "$first_copy")" "measured" "-"
 
 {
   echo

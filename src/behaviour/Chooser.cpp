@@ -1,10 +1,15 @@
 #include "Chooser.h"
 
 #include "ChooserWindowView.h"
+#include "LibraryCheck.h"
 #include "MessageBoxes.h"
+#include "SourceLabel.h"
 #include "UnexpectedFailure.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 
 namespace {
 
@@ -13,7 +18,52 @@ const std::string Looking = "Looking for copies of the game on this computer..."
 const std::string NothingFound = "No copy of the game was found on this computer. Choose the game's folder, the "
                                  "one that holds FileManager.dll, with Browse..., or press Cancel.";
 
+std::atomic<int> searchesLeftRunning{0};
+
+const std::string SharedMark = " (shared)";
+
+// Whether the two copies' saved games land in the same folder, both known:
+// Windows, and Wine after it, finds a folder's name in any letter case.
+bool sameSaveFolder(const gamesearch::GameCopy& one, const gamesearch::GameCopy& other)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return one.savePlace && other.savePlace && one.savePlace->size() == other.savePlace->size()
+           && std::equal(one.savePlace->begin(), one.savePlace->end(), other.savePlace->begin(),
+                         [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+// 20000 as "20,000".
+std::string withThousands(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 } // namespace
+
+// Whether the search's thread has ended, and whether it was let go.
+struct TfrmChooser::SearchEnd {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    bool letGo = false;
+
+    void finish()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        if (letGo)
+            --searchesLeftRunning;
+        ended.notify_all();
+    }
+};
+
+int TfrmChooser::SearchesLeftRunning()
+{
+    return searchesLeftRunning.load();
+}
 
 TfrmChooser::TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserServices services)
     : m_view(view)
@@ -25,8 +75,18 @@ TfrmChooser::TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserSe
 TfrmChooser::~TfrmChooser()
 {
     m_stop->store(true);
-    if (m_search.joinable())
+    if (!m_search.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_searchEnd->mutex);
+    if (m_searchEnd->ended.wait_for(lock, StopGrace, [this] { return m_searchEnd->done; })) {
+        lock.unlock();
         m_search.join();
+        return;
+    }
+    m_searchEnd->letGo = true;
+    ++searchesLeftRunning;
+    lock.unlock();
+    m_search.detach();
 }
 
 void TfrmChooser::FormCreate()
@@ -34,29 +94,43 @@ void TfrmChooser::FormCreate()
     m_view.setWindowCaption(Caption);
     m_view.setOkEnabled(false);
     m_view.setStatus({});
-    // The thread keeps what it needs by value: its answer reaches the window
-    // only through the window's thread, and only while the window is there.
+    // The thread keeps what it needs by value: what it finds reaches the
+    // window only through the window's thread, and only while the window is
+    // there.
+    m_searchEnd = std::make_shared<SearchEnd>();
     m_search = std::thread([find = m_services.findCopies, run = m_services.runOnWindowThread, stop = m_stop,
-                            self = std::weak_ptr<TfrmChooser*>(m_self)] {
-        std::vector<gamesearch::GameCopy> copies;
-        std::string failure;
-        try {
-            copies = find(*stop);
-        } catch (const std::exception& caught) {
-            failure = caught.what();
-        } catch (...) {
-            failure = "a failure it did not expect";
-        }
+                            end = m_searchEnd, self = std::weak_ptr<TfrmChooser*>(m_self)] {
+        runSearch(find, run, *stop, self);
+        end->finish();
+    });
+}
+
+void TfrmChooser::runSearch(const decltype(ChooserServices::findCopies)& find,
+                            const decltype(ChooserServices::runOnWindowThread)& run, const std::atomic<bool>& stop,
+                            const std::weak_ptr<TfrmChooser*>& self)
+{
+    const auto onWindow = [&run, &self](std::function<void(TfrmChooser&)> call) {
         if (!run)
             return;
-        run([self, copies = std::move(copies), failure]() mutable {
+        run([self, call = std::move(call)] {
             if (const std::shared_ptr<TfrmChooser*> form = self.lock()) {
                 TfrmChooser& chooser = **form;
-                runShowingFailures(chooser.m_boxes,
-                                   [&chooser, &copies, &failure] { chooser.searchFinished(std::move(copies), failure); });
+                runShowingFailures(chooser.m_boxes, [&chooser, &call] { call(chooser); });
             }
         });
-    });
+    };
+    gamesearch::SearchResult result;
+    std::string failure;
+    try {
+        result = find(stop, [&onWindow](const gamesearch::GameCopy& copy) {
+            onWindow([copy](TfrmChooser& chooser) { chooser.copyFound(copy); });
+        });
+    } catch (const std::exception& caught) {
+        failure = caught.what();
+    } catch (...) {
+        failure = "a failure it did not expect";
+    }
+    onWindow([result = std::move(result), failure](TfrmChooser& chooser) { chooser.searchFinished(result, failure); });
 }
 
 void TfrmChooser::tmrSlowTimer()
@@ -65,17 +139,42 @@ void TfrmChooser::tmrSlowTimer()
         m_view.setStatus(Looking);
 }
 
-void TfrmChooser::searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure)
+void TfrmChooser::copyFound(const gamesearch::GameCopy& copy)
+{
+    m_copies.push_back(copy);
+    // A copy that shares its save folder marks the one it shares it with,
+    // which was listed before it came.
+    for (std::size_t row = 0; row < m_copies.size(); ++row)
+        if (row + 1 == m_copies.size() || sameSaveFolder(m_copies[row], copy))
+            m_view.showCopy(row, rowOf(row));
+    m_view.setOkEnabled(true);
+}
+
+ChooserRow TfrmChooser::rowOf(std::size_t row) const
+{
+    const gamesearch::GameCopy& copy = m_copies[row];
+    const bool shared = std::any_of(m_copies.begin(), m_copies.end(), [&](const gamesearch::GameCopy& other) {
+        return &other != &copy && sameSaveFolder(other, copy);
+    });
+    return {copy.folder, sourceLabel(copy.source), copy.saveFolder + (shared ? SharedMark : "")};
+}
+
+void TfrmChooser::searchFinished(const gamesearch::SearchResult& result, const std::string& failure)
 {
     m_searchDone = true;
-    m_copies = std::move(copies);
-    m_view.showCopies(m_copies);
-    m_view.setOkEnabled(!m_copies.empty());
+    if (m_copies.empty())
+        m_view.showNoCopies();
+    std::string status;
+    for (const std::string& place : result.cutShort)
+        status += "Part of " + place + " was not searched: it holds more than " + withThousands(result.folderLimit)
+                  + " folders. ";
     if (!failure.empty())
-        m_view.setStatus("The search stopped early (" + failure + "). Choose the game's folder with Browse... if "
-                         "it is not in the list.");
-    else
-        m_view.setStatus(m_copies.empty() ? NothingFound : std::string());
+        status += "The search stopped early (" + failure + "). ";
+    if (!status.empty())
+        status += "Choose the game's folder with Browse... if it is not in the list.";
+    else if (m_copies.empty())
+        status = NothingFound;
+    m_view.setStatus(status);
 }
 
 void TfrmChooser::btnOKClick()
@@ -97,14 +196,15 @@ void TfrmChooser::btnBrowseClick()
     }
     if (!choice.folder)
         return;
-    if (const std::optional<gamesearch::GameCopy> copy = m_services.copyInFolder(*choice.folder)) {
-        m_chosen = copy->folder;
-        m_view.close();
+    // A folder the main window would refuse is refused here with its box,
+    // and the player chooses again rather than meet it after the chooser.
+    const LibraryCheck library(*choice.folder, m_services.readFile);
+    if (library.outcome() != LibraryCheck::Outcome::Loaded) {
+        library.showRefusal(m_boxes);
         return;
     }
-    m_boxes.show(MessageBoxes::Kind::Warning, "FileManager.dll not found in the folder chosen.",
-                 "Bunkwick looked for it in this folder:\n" + *choice.folder
-                     + "\n\nChoose the game's folder, the one that holds FileManager.dll.");
+    m_chosen = *choice.folder;
+    m_view.close();
 }
 
 void TfrmChooser::btnCancelClick()

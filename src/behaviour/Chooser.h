@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ChooserRow.h"
 #include "ChooserServices.h"
 #include "GameCopy.h"
+#include "SearchResult.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,11 +28,22 @@ public:
     static constexpr std::chrono::milliseconds SlowSearch{500};
 
     TfrmChooser(ChooserWindowView& view, MessageBoxes& boxes, ChooserServices services = {});
-    // Stops the search and waits for its thread, which looks at the stop
-    // between folders.
+    // A search told to stop is given this long to end before its thread is
+    // let go.
+    static constexpr std::chrono::milliseconds StopGrace{50};
+
+    // Stops the search, and waits for its thread, which looks at the stop
+    // between folders, at most StopGrace: a thread stuck in a drive that does
+    // not answer can neither be told to stop nor be joined, so it is let go
+    // and keeps running with what it owns.
     ~TfrmChooser();
     TfrmChooser(const TfrmChooser&) = delete;
     TfrmChooser& operator=(const TfrmChooser&) = delete;
+
+    // How many searches were let go and have not ended: the program ends
+    // without waiting for them, and without the teardown at exit, which
+    // they could still be using.
+    static int SearchesLeftRunning();
 
     // The game's folder taken, once the window has closed; nothing when the
     // player gave up.
@@ -49,7 +62,16 @@ public:
     void FormClose();
 
 private:
-    void searchFinished(std::vector<gamesearch::GameCopy> copies, const std::string& failure);
+    struct SearchEnd;
+
+    // The search's thread: each copy found, and the search's end, go back
+    // through the window's thread, to the window if it is still there.
+    static void runSearch(const decltype(ChooserServices::findCopies)& find,
+                          const decltype(ChooserServices::runOnWindowThread)& run, const std::atomic<bool>& stop,
+                          const std::weak_ptr<TfrmChooser*>& self);
+    void copyFound(const gamesearch::GameCopy& copy);
+    ChooserRow rowOf(std::size_t row) const;
+    void searchFinished(const gamesearch::SearchResult& result, const std::string& failure);
 
     ChooserWindowView& m_view;
     MessageBoxes& m_boxes;
@@ -58,6 +80,7 @@ private:
     std::optional<std::string> m_chosen;
     bool m_searchDone = false;
     std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<SearchEnd> m_searchEnd;
     std::thread m_search;
     // Lives as long as the window; the search's answer that comes back on
     // the window's thread after the window has gone finds it empty.

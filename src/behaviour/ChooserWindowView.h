@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GameCopy.h"
+#include "ChooserRow.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 // What the chooser's behaviour asks of the window a toolkit draws. Texts are
 // UTF-8; places and sizes come from the layout table, as for the main
@@ -15,10 +15,13 @@ public:
 
     virtual void setWindowCaption(const std::string& caption) = 0;
 
-    // The list, `lstCopies`: one row per copy, its folder and its save
-    // folder, in the order given. The first row is selected and the list
-    // takes the keyboard; an empty list leaves the keyboard to Browse.
-    virtual void showCopies(const std::vector<gamesearch::GameCopy>& copies) = 0;
+    // Row `row` of the list, `lstCopies`: a new row at the end when `row` is
+    // the number of rows, else the row there shown anew. A folder too long
+    // for its column keeps its own name in view, and shows whole in a tip. The first row is
+    // selected as it comes, so that Enter takes it while the search goes on.
+    virtual void showCopy(std::size_t row, const ChooserRow& shown) = 0;
+    // The search found nothing: the keyboard goes to Browse.
+    virtual void showNoCopies() = 0;
     // The row selected, or nothing.
     virtual std::optional<std::size_t> selectedCopy() const = 0;
 

@@ -1,9 +1,13 @@
 #include "CommandLine.h"
 
 #include "ExitNotice.h"
+#include "GameRunningNotice.h"
+#include "GameTitle.h"
 #include "MessageBoxes.h"
 #include "TextMessageBoxes.h"
 #include "VersionInfo.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +77,15 @@ bool CommandLine::gameFolderStillUnknown() const
         return false;
     return m_services.ownFolder.empty() || !m_services.holdsLibrary(m_services.ownFolder)
            || !m_services.enterFolder(m_services.ownFolder);
+}
+
+bool CommandLine::gameRunningBeforeChoice(MessageBoxes& boxes) const
+{
+    const std::vector<std::string> titles = m_services.windowTitles();
+    if (std::none_of(titles.begin(), titles.end(), rules::isGameTitle))
+        return false;
+    boxes.error(gameRunningNotice());
+    return true;
 }
 
 bool CommandLine::enterChosenFolder(const std::optional<std::string>& folder, MessageBoxes& boxes) const

@@ -34,6 +34,13 @@ public:
     // game's folder is still to be chosen.
     bool gameFolderStillUnknown() const;
 
+    // Run when the game's folder is still to be chosen, before the chooser
+    // searches: the game is checked for before its library, as in the main
+    // window, and before a folder is known only the windows' titles can
+    // tell. When one is the game's, shows the main window's box of a running
+    // game and answers true: the program then ends.
+    bool gameRunningBeforeChoice(MessageBoxes& boxes) const;
+
     // Enters the folder chosen for the game. When the player chose none, or
     // it cannot be entered, shows the error box of the missing library and
     // answers false: the program then ends.

@@ -5,10 +5,12 @@
 #include "PathKind.h"
 #include "PathOnDisk.h"
 #include "LibraryInFolder.h"
+#include "WindowTitles.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What reading the command line asks of the system. The program uses the
 // platform's own; tests hand it fakes or made-up files.
@@ -23,6 +25,9 @@ struct CommandLineServices {
     // Where the program may lie in the game's folder, its own folder, tried
     // when started without a folder elsewhere; empty where it never does.
     std::string ownFolder;
+    // The desktop's windows, whose titles alone can tell that the game runs
+    // before its folder is known.
+    std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     // The file whose version resource --version reads.
     std::string programFile = platform::executablePath();
 };

@@ -2,7 +2,7 @@
 
 #include "ApplicationTitle.h"
 
-std::string exitNotice(const char* reason)
+std::string exitNotice(const std::string& reason)
 {
-    return std::string(reason) + "\r\n" + ApplicationTitle + " will now exit.";
+    return reason + "\r\n" + ApplicationTitle + " will now exit.";
 }

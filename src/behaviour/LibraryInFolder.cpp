@@ -6,14 +6,18 @@
 
 bool folderHoldsLibrary(const std::string& folder)
 {
-    const bool endsInSeparator = !folder.empty() && platform::PathSeparators.find(folder.back()) != std::string::npos;
-    const std::string name(rules::LibraryName);
-    const std::string path = endsInSeparator ? folder + name : folder + platform::PathSeparators.front() + name;
-    if (platform::pathKind(path) == rules::PathKind::File)
+    if (platform::pathKind(pathInFolder(folder, rules::LibraryName)) == rules::PathKind::File)
         return true;
     bool found = false;
     platform::walkDirectory(folder, [&found](rules::FindRecord&& entry) {
         found = found || ((entry.attributes & rules::Directory) == 0 && rules::isLibraryName(entry.name));
     });
     return found;
+}
+
+std::string pathInFolder(const std::string& folder, std::string_view name)
+{
+    if (folder.empty() || platform::PathSeparators.find(folder.back()) != std::string::npos)
+        return folder + std::string(name);
+    return folder + platform::PathSeparators.front() + std::string(name);
 }

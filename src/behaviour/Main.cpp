@@ -5,7 +5,9 @@
 #include "CurrentFolder.h"
 #include "EntryRule.h"
 #include "ExitNotice.h"
+#include "GameRunningNotice.h"
 #include "GameTitle.h"
+#include "LibraryCheck.h"
 #include "LibraryName.h"
 #include "MainWindowView.h"
 #include "MessageBoxes.h"
@@ -62,53 +64,10 @@ std::string refusalWarning(rules::NameRefusal refusal, const platform::CodePage&
     return {};
 }
 
-// A file of the current folder whose name is `name` in another letter case,
-// or nothing. It only words the refusal; whether the library is there is
-// asked by its exact name alone.
-std::string sameNameInAnotherCase(const std::string& name)
-{
-    TGetFileInfo files;
-    files.SetFolder(".");
-    const std::string wanted = rules::upperAscii(name);
-    for (const TGetFileInfo::FileRecord& file : files.Files()) {
-        if (file.name != name && rules::upperAscii(file.name) == wanted)
-            return file.name;
-    }
-    return {};
-}
-
-// Where the library was looked for, the folder on a line of its own so that
-// a box breaks no line inside it, and what to do.
-std::string missingLibraryDetail()
-{
-    const std::string looked = "Bunkwick looked for it in this folder:\n" + platform::currentFolder() + "\n\n";
-    const std::string other = sameNameInAnotherCase(LibraryName);
-    if (other.empty())
-        return looked + "Start Bunkwick from the game's folder, the one that holds FileManager.dll.";
-    return looked + "That folder holds " + other + ", whose name differs only in letter case: the library must be "
-           "named FileManager.dll, as the game installs it. Rename the file to FileManager.dll, then start "
-           "Bunkwick again.";
-}
-
 // The writer's own words, where it has any, after what the user reads first.
 std::string withWritersDetail(std::string advice, const std::string& detail)
 {
     return detail.empty() ? advice : advice + "\n\n(" + detail + ")";
-}
-
-const std::string RestoreAdvice = "Restore the game's own FileManager.dll, then start Bunkwick again.";
-
-// A library that is listed but cannot be opened: no right to read it, or,
-// on Windows, another program holds it and shares it with nobody.
-std::string notOpenedRemedy(const std::string& name)
-{
-    return "Close any program that holds " + name + ", make sure you may read it, then start Bunkwick again.";
-}
-
-std::string tooShortDetail(const std::string& image)
-{
-    return "It holds " + std::to_string(image.size()) + " bytes; the game's own library holds the name at byte "
-           + std::to_string(rules::NameFieldIndex) + ". " + RestoreAdvice;
 }
 
 } // namespace
@@ -131,32 +90,28 @@ void TfrmMain::FormActivate()
         return;
     m_activated = true;
     if (IsGameRunning()) {
-        m_boxes.error(exitNotice("FileManager.dll cannot be patched while SH3 is running. "));
+        m_boxes.error(gameRunningNotice());
         m_view.close();
     }
-    if (FileExistsHere(LibraryName)) {
-        m_fileImage = LoadFile(LibraryName);
-        m_fieldOnDisk = nameFieldBytes(m_fileImage);
-        m_currentName = ShowCurrentName(m_fileImage);
-        m_view.setSaveEnabled(false);
-        // What was read is not the whole library, so it must never be written
-        // back: nothing here may be changed.
-        if (!rules::holdsNameField(m_fileImage)) {
-            m_view.setNameEnabled(false);
-            // A library read whole but too short has had no box yet; the
-            // caption's hint, which only a mouse finds, is not enough.
-            if (m_unreadable.empty()) {
-                const std::string tooShort = LibraryName + " is too short to hold the save-folder name.";
-                m_boxes.show(MessageBoxes::Kind::Warning, tooShort, tooShortDetail(m_fileImage));
-                m_unreadable = tooShort + "\n" + tooShortDetail(m_fileImage);
-            }
-            m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.",
-                                           [why = m_unreadable] { return why; });
-        }
-    } else {
-        m_boxes.error(exitNotice("FileManager.dll not found. "), missingLibraryDetail());
+    const LibraryCheck library(platform::currentFolder(), m_services.readFile);
+    if (library.outcome() == LibraryCheck::Outcome::Missing) {
+        m_boxes.error(exitNotice(library.text() + " "), library.detail());
         m_view.close();
+        return;
     }
+    m_fileImage = library.image();
+    m_fieldOnDisk = nameFieldBytes(m_fileImage);
+    m_currentName = ShowCurrentName(m_fileImage);
+    m_view.setSaveEnabled(false);
+    if (library.outcome() == LibraryCheck::Outcome::Loaded)
+        return;
+    // What was read is not the whole library, so it must never be written
+    // back: nothing here may be changed. The box comes at start, as the
+    // caption's hint, which only a mouse finds, is not enough.
+    m_view.setNameEnabled(false);
+    library.showRefusal(m_boxes);
+    m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.",
+                                   [why = library.unchangeable()] { return why; });
 }
 
 void TfrmMain::FormClose()
@@ -182,36 +137,6 @@ bool TfrmMain::EnumWindowsProc(const std::string& title, std::vector<std::string
     windowList.push_back(title);
     m_view.processPendingMessages();
     return true;
-}
-
-bool TfrmMain::FileExistsHere(const std::string& name) const
-{
-    TGetFileInfo files;
-    files.SetFolder(".");
-    return files.IndexOfFile(name) != -1;
-}
-
-std::string TfrmMain::LoadFile(const std::string& name)
-{
-    platform::FileReadResult read = m_services.readFile(name);
-    switch (read.status) {
-    case platform::FileReadResult::Status::Ok:
-        return std::move(read.bytes);
-    case platform::FileReadResult::Status::OpenFailed:
-        // It was listed a moment ago: the system's reason tells why it is
-        // "not found" all the same.
-        m_boxes.error(name + " not found.",
-                      withWritersDetail("It is in this folder, but could not be opened. " + notOpenedRemedy(name),
-                                        read.error));
-        m_unreadable = name + " could not be opened" + (read.error.empty() ? "" : " (" + read.error + ")") + ".\n"
-                       + notOpenedRemedy(name);
-        break;
-    case platform::FileReadResult::Status::ReadFailed:
-        m_boxes.error(read.error);
-        m_unreadable = name + " could not be read whole (" + read.error + ").\n" + RestoreAdvice;
-        break;
-    }
-    return {};
 }
 
 bool TfrmMain::SaveFile(const std::string& data, const std::string& name)

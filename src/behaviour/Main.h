@@ -43,9 +43,6 @@ public:
 private:
     bool IsGameRunning();
     bool EnumWindowsProc(const std::string& title, std::vector<std::string>& windowList);
-    bool FileExistsHere(const std::string& name) const;
-
-    std::string LoadFile(const std::string& name);
     bool SaveFile(const std::string& data, const std::string& name);
     std::string ShowCurrentName(const std::string& data);
     void refuseEntry(const std::string& warning);
@@ -63,9 +60,6 @@ private:
     // undo.
     std::string m_fieldOnDisk;
     bool m_activated = false;
-    // Why the library could not be taken in whole, for the caption's hint;
-    // empty while nothing has said so yet.
-    std::string m_unreadable;
     // Lives as long as the window; a call that comes back on the window's
     // thread after the window has gone finds it empty.
     std::shared_ptr<TfrmMain*> m_self = std::make_shared<TfrmMain*>(this);

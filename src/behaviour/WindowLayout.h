@@ -75,9 +75,11 @@ inline constexpr Place lblStatus{8, 168, 464, 28};
 inline constexpr Place btnBrowse{8, 203, 75, 25};
 inline constexpr Place btnOK{316, 203, 75, 25};
 inline constexpr Place btnCancel{397, 203, 75, 25};
-// The list's two columns, the folder and the save folder; the save folder's
-// takes the rest of the list's width.
-inline constexpr int FolderColumnWidth = 320;
+// The list's columns: the folder, where it was found ("Installed programs"
+// the longest) and the save folder, which takes the rest of the list's
+// width.
+inline constexpr int FolderColumnWidth = 200;
+inline constexpr int SourceColumnWidth = 104;
 
 } // namespace frmChooser
 

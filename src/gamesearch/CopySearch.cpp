@@ -6,6 +6,7 @@
 #include "SteamLibraries.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace gamesearch {
 namespace {
@@ -15,23 +16,27 @@ const char* const PrefixProgramFolders[] = {"Program Files (x86)", "Program File
 
 } // namespace
 
-CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits)
+CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits,
+                       CopyFound found)
     : m_system(system)
     , m_stop(stop)
     , m_limits(limits)
+    , m_found(std::move(found))
 {
 }
 
-std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
+SearchResult CopySearch::search(const platform::GamePlaces& places)
 {
+    m_result = {};
+    m_result.folderLimit = m_limits.foldersPerPlace;
     m_otherHomes.clear();
     for (const std::string& home : places.otherHomes)
         m_otherHomes.push_back(systemPath(home));
     for (const platform::RegistryValue& value : places.steamFolderValues)
         if (const std::optional<std::string> folder = m_system.registryText(value))
-            searchSteam(*folder);
-    for (const std::string& folder : places.steamFolders)
-        searchSteam(folder);
+            searchSteam(*folder, platform::GameSource::Steam);
+    for (const platform::GamePlace& steam : places.steamFolders)
+        searchSteam(steam.folder, steam.source);
     for (const platform::RegistryEntries& entries : places.installEntries)
         for (const std::string& entry : m_system.registrySubkeys(entries.root, entries.key)) {
             if (stopped())
@@ -39,35 +44,43 @@ std::vector<GameCopy> CopySearch::search(const platform::GamePlaces& places)
             const std::optional<std::string> folder =
                 m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
             if (folder)
-                searchTree(*folder, m_limits.installEntryDepth);
+                searchTree(*folder, m_limits.installEntryDepth, entries.source, platform::DriveUse::Walk);
         }
     for (const std::string& folder : places.programFolders)
-        searchTree(folder, m_limits.programFolderDepth);
+        searchTree(folder, m_limits.programFolderDepth, platform::GameSource::ProgramFiles, platform::DriveUse::Walk);
     for (const std::string& prefix : places.prefixes)
-        searchPrefix(prefix);
-    for (const std::string& parent : places.prefixParents) {
+        searchPrefix(prefix, platform::GameSource::WinePrefix);
+    for (const platform::GamePlace& place : places.prefixParents) {
+        const std::string parent = systemPath(place.folder);
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(systemPath(parent)) || !m_system.searchableDrive(systemPath(parent)))
+        if (stopped() || inOtherHome(parent) || !m_system.searchableDrive(parent, platform::DriveUse::Walk))
             continue;
-        m_system.listFolder(systemPath(parent), [&](const platform::SearchEntry& entry) {
+        m_system.listFolder(parent, [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
                 prefixes.push_back(entry.name);
         });
         std::sort(prefixes.begin(), prefixes.end());
         for (const std::string& prefix : prefixes)
-            searchPrefix(below(systemPath(parent), prefix));
+            searchPrefix(below(parent, prefix), place.source);
     }
-    return std::move(m_copies);
+    return std::move(m_result);
 }
 
-void CopySearch::searchSteam(const std::string& steamFolder)
+void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSource source)
 {
     const std::string steam = systemPath(steamFolder);
-    if (stopped() || steam.empty() || inOtherHome(steam) || !m_system.folderIdentity(steam)
-        || !m_system.searchableDrive(steam))
+    // The drive is judged by the path the links lead to before anything
+    // touches it.
+    if (stopped() || steam.empty() || inOtherHome(steam)
+        || !m_system.searchableDrive(linkEnd(steam), platform::DriveUse::StoreLibrary) || !m_system.folderIdentity(steam))
         return;
-    for (const std::string& library : steamLibraries(steam))
-        searchTree(below(below(systemPath(library), "steamapps"), "common"), m_limits.steamLibraryDepth);
+    for (const std::string& library : steamLibraries(steam)) {
+        const std::string steamApps = below(systemPath(library), "steamapps");
+        // Steam runs a game whose folder is a link it was given; a link
+        // no manifest names is passed over like any other.
+        searchTree(below(steamApps, "common"), m_limits.steamLibraryDepth, source, platform::DriveUse::StoreLibrary,
+                   installDirs(steamApps));
+    }
 }
 
 std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
@@ -87,65 +100,119 @@ std::vector<std::string> CopySearch::steamLibraries(const std::string& steam)
     // it writes it (where the registry has it in lower case); older lists
     // left it out, and a list that is lost leaves it alone.
     const std::optional<platform::FolderIdentity> own = m_system.folderIdentity(steam);
+    std::erase_if(libraries, [&](const std::string& library) {
+        return !m_system.searchableDrive(linkEnd(systemPath(library)), platform::DriveUse::StoreLibrary);
+    });
     if (std::none_of(libraries.begin(), libraries.end(),
                      [&](const std::string& library) { return m_system.folderIdentity(systemPath(library)) == own; }))
         libraries.insert(libraries.begin(), steam);
     return libraries;
 }
 
-void CopySearch::searchPrefix(const std::string& prefix)
+std::set<std::string> CopySearch::installDirs(const std::string& steamApps)
+{
+    std::set<std::string> folders;
+    if (inOtherHome(steamApps) || !m_system.searchableDrive(linkEnd(steamApps), platform::DriveUse::StoreLibrary))
+        return folders;
+    std::vector<std::string> manifests;
+    m_system.listFolder(steamApps, [&](const platform::SearchEntry& entry) {
+        const std::string& n = entry.name;
+        if (!entry.folder && n.starts_with("appmanifest_") && n.ends_with(".acf"))
+            manifests.push_back(n);
+    });
+    for (const std::string& manifest : manifests) {
+        const std::optional<std::string> text =
+            m_system.readFileStart(below(steamApps, manifest), m_limits.storeFileBytes);
+        const std::optional<std::vector<KeyValue>> file = text ? readKeyValues(*text) : std::nullopt;
+        if (const std::optional<std::string> folder = file ? manifestInstallDir(*file) : std::nullopt)
+            folders.insert(*folder);
+    }
+    return folders;
+}
+
+void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource source)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
     for (const char* programs : PrefixProgramFolders)
-        searchTree(below(driveC, programs), m_limits.programFolderDepth);
+        searchTree(below(driveC, programs), m_limits.programFolderDepth, source, platform::DriveUse::Walk);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth)
+void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source,
+                            platform::DriveUse use, const std::set<std::string>& followed)
 {
-    const std::string folder = systemPath(root);
-    if (folder.empty() || inOtherHome(folder))
+    const std::string place = systemPath(root);
+    if (place.empty() || inOtherHome(place))
         return;
-    enter(folder, depth, std::nullopt);
-}
-
-void CopySearch::enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume)
-{
-    if (stopped() || m_foldersEntered >= m_limits.folders)
-        return;
-    const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
-    if (!identity || m_entered.count(*identity))
-        return;
-    // A place's own drive is looked at first, and a drive mounted below it
-    // when the walk comes to it.
-    if (parentVolume != identity->volume) {
-        const auto [drive, first] = m_searchableDrives.try_emplace(identity->volume, false);
-        if (first)
-            drive->second = m_system.searchableDrive(folder);
-        if (!drive->second)
-            return;
-    }
-    m_entered.insert(*identity);
-    ++m_foldersEntered;
-    bool holdsLibrary = false;
-    std::vector<std::string> folders;
-    const bool listed = m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
-        if (entry.name == rules::LibraryName && !entry.folder)
-            holdsLibrary = true;
-        else if (entry.folder && !entry.link && depth > 0)
-            folders.push_back(entry.name);
-    });
-    if (!listed)
-        return;
-    // A copy's own folders hold the game's data, not further copies.
-    if (holdsLibrary) {
-        if (std::optional<GameCopy> copy = copyAt(folder, m_system)) {
-            m_copies.push_back(std::move(*copy));
+    struct Waiting {
+        std::string folder;
+        std::size_t depth;
+        // The path its drive is judged by: where the links followed to it
+        // lead, as a drive may never answer once touched.
+        std::string drivePath;
+    };
+    std::deque<Waiting> waiting{{place, depth, linkEnd(place)}};
+    std::size_t entered = 0;
+    while (!waiting.empty() && !stopped()) {
+        if (entered == m_limits.foldersPerPlace) {
+            m_result.cutShort.push_back(place);
             return;
         }
+        const Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        // A drive mounted below a place is judged when the walk comes to it.
+        if (!m_system.searchableDrive(next.drivePath, use))
+            continue;
+        const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(next.folder);
+        if (!identity || m_entered.count(*identity))
+            continue;
+        m_entered.insert(*identity);
+        ++entered;
+        bool holdsLibrary = false;
+        std::vector<std::string> folders;
+        std::set<std::string> links;
+        const bool atPlace = next.folder == place;
+        const bool listed = m_system.listFolder(next.folder, [&](const platform::SearchEntry& entry) {
+            if (entry.name == rules::LibraryName && !entry.folder)
+                holdsLibrary = true;
+            else if (entry.folder && next.depth > 0 && !entry.link)
+                folders.push_back(entry.name);
+            else if (entry.folder && next.depth > 0 && atPlace && followed.count(entry.name))
+                links.insert(entry.name);
+        });
+        if (!listed)
+            continue;
+        // A copy's own folders hold the game's data, not further copies.
+        if (holdsLibrary) {
+            if (std::optional<GameCopy> copy = copyAt(next.folder, m_system)) {
+                copy->source = source;
+                if (m_found)
+                    m_found(*copy);
+                m_result.copies.push_back(std::move(*copy));
+                continue;
+            }
+        }
+        folders.insert(folders.end(), links.begin(), links.end());
+        std::sort(folders.begin(), folders.end());
+        for (const std::string& name : folders) {
+            const std::string folder = below(next.folder, name);
+            waiting.push_back({folder, next.depth - 1, links.count(name) ? linkEnd(folder) : below(next.drivePath, name)});
+        }
     }
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& name : folders)
-        enter(below(folder, name), depth - 1, identity->volume);
+}
+
+std::string CopySearch::linkEnd(std::string path) const
+{
+    // As many links in a row as Linux itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        const std::optional<std::string> target = m_system.linkTarget(path);
+        if (!target || target->empty())
+            break;
+        const bool absolute = target->front() == m_system.separator || target->front() == '/'
+                              || (target->size() > 1 && (*target)[1] == ':');
+        const std::size_t last = path.find_last_of(m_system.separator);
+        path = absolute || last == std::string::npos ? *target : below(path.substr(0, last), *target);
+    }
+    return path;
 }
 
 bool CopySearch::stopped() const

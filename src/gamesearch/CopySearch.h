@@ -2,13 +2,12 @@
 
 #include "GameCopy.h"
 #include "GamePlaces.h"
+#include "SearchResult.h"
 #include "SearchSystem.h"
 
 #include <atomic>
 #include <cstddef>
-#include <cstdint>
-#include <map>
-#include <optional>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,33 +15,49 @@
 namespace gamesearch {
 
 // How far a search goes, whatever it meets: below a place, how many
-// folders down; in all, how many folders it enters and how many bytes of a
-// store's file it reads.
+// folders down and how many folders it enters; how many bytes of a store's
+// file it reads.
 struct SearchLimits {
     std::size_t steamLibraryDepth = 1; // the folders of steamapps/common
     std::size_t installEntryDepth = 0; // the folder an installer names
     std::size_t programFolderDepth = 3; // Program Files/Publisher/Game/...
-    std::size_t folders = 20000;
+    // Each place has its own share, so that a crowd of folders in one leaves
+    // the others searched.
+    std::size_t foldersPerPlace = 20000;
     std::size_t storeFileBytes = 1 << 20;
 };
+
+// Called with each copy as soon as it is found, on the search's thread.
+using CopyFound = std::function<void(const GameCopy&)>;
 
 // Searches the places of a system in their order, and keeps each copy
 // found once, however it was reached: no folder is entered twice, links
 // met below a place are not followed, and another user's home, a network
-// or removable drive and a folder that cannot be read are passed over
-// without a word. Looks at `stop` before each folder.
+// drive, a removable drive other than a Steam library's and a folder that
+// cannot be read are passed over without a word. Inside a place it goes
+// level by level, so that a game's folder a few levels down is met before a
+// crowd of folders below a neighbour uses the place's share up. Looks at
+// `stop` before each folder.
 class CopySearch {
 public:
-    CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits = {});
+    CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits = {},
+               CopyFound found = {});
 
-    std::vector<GameCopy> search(const platform::GamePlaces& places);
+    SearchResult search(const platform::GamePlaces& places);
 
 private:
-    void searchSteam(const std::string& steamFolder);
+    void searchSteam(const std::string& steamFolder, platform::GameSource source);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
-    void searchPrefix(const std::string& prefix);
-    void searchTree(const std::string& root, std::size_t depth);
-    void enter(const std::string& folder, std::size_t depth, std::optional<std::uint64_t> parentVolume);
+    // The game folders the library's manifests name.
+    std::set<std::string> installDirs(const std::string& steamApps);
+    void searchPrefix(const std::string& prefix, platform::GameSource source);
+    // Walks the place; `followed` names the links among its own folders
+    // that are taken as folders.
+    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source, platform::DriveUse use,
+                    const std::set<std::string>& followed = {});
+    // The path the links at its end lead to, read without touching their
+    // targets.
+    std::string linkEnd(std::string path) const;
     bool stopped() const;
     bool inOtherHome(const std::string& path) const;
     std::string below(const std::string& folder, const std::string& name) const;
@@ -51,12 +66,10 @@ private:
     const SearchSystem& m_system;
     const std::atomic<bool>& m_stop;
     SearchLimits m_limits;
+    CopyFound m_found;
     std::vector<std::string> m_otherHomes;
     std::set<platform::FolderIdentity> m_entered;
-    // Each drive's answer, asked once.
-    std::map<std::uint64_t, bool> m_searchableDrives;
-    std::size_t m_foldersEntered = 0;
-    std::vector<GameCopy> m_copies;
+    SearchResult m_result;
 };
 
 } // namespace gamesearch

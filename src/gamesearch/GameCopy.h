@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameSource.h"
+
+#include <optional>
 #include <string>
 
 namespace gamesearch {
@@ -12,6 +15,11 @@ struct GameCopy {
     // The save folder its library names now, below My Documents, for
     // instance "My Documents\GWX".
     std::string saveFolder;
+    // The first place in the search's order that held it.
+    platform::GameSource source = platform::GameSource::Browse;
+    // The folder its saved games land in, as the system writes paths; nothing
+    // when that cannot be told.
+    std::optional<std::string> savePlace = std::nullopt;
 
     friend bool operator==(const GameCopy&, const GameCopy&) = default;
 };

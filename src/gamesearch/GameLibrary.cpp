@@ -2,6 +2,7 @@
 
 #include "LibraryName.h"
 #include "NameField.h"
+#include "ProtonSaveFolder.h"
 
 namespace gamesearch {
 
@@ -13,7 +14,10 @@ std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& sy
                                                                   rules::NameFieldIndex + rules::NameFieldWidth);
     if (!start || !rules::holdsNameField(*start))
         return std::nullopt;
-    return GameCopy{folder, "My Documents\\" + system.decodeName(rules::readNameField(*start))};
+    const std::string name = system.decodeName(rules::readNameField(*start));
+    GameCopy copy{folder, "My Documents\\" + name};
+    copy.savePlace = saveFolderOfCopy(folder, name, system);
+    return copy;
 }
 
 } // namespace gamesearch

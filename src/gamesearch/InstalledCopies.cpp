@@ -1,20 +1,14 @@
 #include "InstalledCopies.h"
 
 #include "CopySearch.h"
-#include "GameLibrary.h"
 #include "GamePlaces.h"
 
 namespace gamesearch {
 
-std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>& stop)
+SearchResult findInstalledCopies(const std::atomic<bool>& stop, const CopyFound& found)
 {
     const SearchSystem system;
-    return CopySearch(system, stop).search(platform::gamePlaces(platform::environmentVariable));
-}
-
-std::optional<GameCopy> copyInFolder(const std::string& folder)
-{
-    return copyAt(folder, SearchSystem{});
+    return CopySearch(system, stop, {}, found).search(platform::gamePlaces(platform::environmentVariable));
 }
 
 } // namespace gamesearch

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "CopySearch.h"
 #include "GameCopy.h"
+#include "SearchResult.h"
 
 #include <atomic>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace gamesearch {
 
 // Every copy of the game installed where this system's stores and
-// installers put games, in the order they are searched, each listed once.
-// Looks at `stop` between folders and answers what it found so far once
-// it is set.
-std::vector<GameCopy> findInstalledCopies(const std::atomic<bool>& stop);
-
-// The copy in that folder, when the folder holds the game's library;
-// nothing otherwise.
-std::optional<GameCopy> copyInFolder(const std::string& folder);
+// installers put games, in the order they are searched, each listed once
+// and handed to `found` as soon as it is found. Looks at `stop` between
+// folders and answers what it found so far once it is set.
+SearchResult findInstalledCopies(const std::atomic<bool>& stop, const CopyFound& found);
 
 } // namespace gamesearch

@@ -134,6 +134,11 @@ const KeyValue* KeyValue::find(std::string_view name) const
 
 std::optional<std::vector<KeyValue>> readKeyValues(std::string_view text)
 {
+    // Files saved by a Windows editor start with UTF-8's byte-order mark,
+    // which Steam itself reads past.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     Tokens tokens(text);
     // The blocks being read, the top level first; each last child of a
     // block below is the one being filled.

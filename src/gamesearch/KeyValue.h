@@ -29,7 +29,8 @@ inline constexpr std::size_t KeyValueDepthLimit = 32;
 
 // The keys at the top of the text, in its order: quoted or bare keys and
 // values, braces around blocks, `//` comments, backslash escapes in quotes,
-// conditions such as [$WIN32] passed over. Nothing when the text is no such
+// conditions such as [$WIN32] passed over, a UTF-8 byte-order mark at the
+// start too. Nothing when the text is no such
 // file: an unclosed quote or block, a key without a value, a stray brace,
 // control bytes, nesting beyond the limit.
 std::optional<std::vector<KeyValue>> readKeyValues(std::string_view text);

@@ -1,7 +1,6 @@
 #include "ProtonSaveFolder.h"
 
 #include "KeyValue.h"
-#include "SaveFolder.h"
 #include "SteamLibraries.h"
 
 #include <algorithm>
@@ -75,10 +74,11 @@ std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const
     return path;
 }
 
-std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name)
+std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name,
+                                            const SearchSystem& system)
 {
-    std::optional<std::string> place = platform::saveFolderPath(gameFolder, name);
-    return place ? place : protonSaveFolder(gameFolder, name);
+    std::optional<std::string> place = system.saveFolderPath(gameFolder, name);
+    return place ? place : protonSaveFolder(gameFolder, name, system);
 }
 
 } // namespace gamesearch

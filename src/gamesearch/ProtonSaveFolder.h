@@ -18,6 +18,7 @@ std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const
 // Where the game in that folder keeps the saved games of `name`: in the My
 // Documents this system gives it (platform::saveFolderPath), or else in
 // its Proton prefix. Nothing when neither can be told.
-std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name);
+std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name,
+                                            const SearchSystem& system = {});
 
 } // namespace gamesearch

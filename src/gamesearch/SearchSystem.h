@@ -4,6 +4,7 @@
 #include "GameCodePage.h"
 #include "PathOnDisk.h"
 #include "Registry.h"
+#include "SaveFolder.h"
 #include "SearchWalk.h"
 
 #include <cstddef>
@@ -22,11 +23,15 @@ struct SearchSystem {
     std::function<bool(const std::string&, const Visit&)> listFolder = platform::listSearchFolder;
     std::function<std::optional<platform::FolderIdentity>(const std::string&)> folderIdentity =
         platform::folderIdentity;
-    std::function<bool(const std::string&)> searchableDrive = platform::searchableDrive;
+    std::function<std::optional<std::string>(const std::string&)> linkTarget = platform::searchLinkTarget;
+    // The drives as they are when the search starts.
+    platform::DriveJudgement searchableDrive = platform::searchableDrives();
     std::function<std::optional<std::string>(const std::string&, std::size_t)> readFileStart = platform::readFileStart;
     std::function<std::optional<std::string>(const platform::RegistryValue&)> registryText = platform::registryText;
     std::function<std::vector<std::string>(platform::RegistryRoot, const std::string&)> registrySubkeys =
         platform::registrySubkeys;
+    std::function<std::optional<std::string>(const std::string&, const std::string&)> saveFolderPath =
+        platform::saveFolderPath;
     // The name field's bytes as the game's code page reads them.
     std::function<std::string(std::string_view)> decodeName = [](std::string_view bytes) {
         return platform::gameCodePage().decode(bytes);

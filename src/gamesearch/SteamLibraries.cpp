@@ -38,6 +38,15 @@ std::vector<std::string> steamLibraryPaths(const std::vector<KeyValue>& file)
     return paths;
 }
 
+std::optional<std::string> manifestInstallDir(const std::vector<KeyValue>& file)
+{
+    const KeyValue* state = topBlock(file, "AppState");
+    const KeyValue* folder = state ? state->find("installdir") : nullptr;
+    if (!folder || folder->block || folder->value.empty())
+        return std::nullopt;
+    return folder->value;
+}
+
 std::optional<std::string> manifestAppId(const std::vector<KeyValue>& file, std::string_view installDir)
 {
     const KeyValue* state = topBlock(file, "AppState");

@@ -14,6 +14,10 @@ namespace gamesearch {
 // the path, as older clients wrote them. Other keys are passed over.
 std::vector<std::string> steamLibraryPaths(const std::vector<KeyValue>& file);
 
+// The folder below steamapps/common that an appmanifest_*.acf names as its
+// game's; nothing when it names none.
+std::optional<std::string> manifestInstallDir(const std::vector<KeyValue>& file);
+
 // The number of the game an appmanifest_*.acf describes, when its
 // "installdir" is exactly that folder name; nothing otherwise, or when the
 // number is no number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameSource.h"
 #include "Registry.h"
 
 #include <functional>
@@ -15,6 +16,13 @@ struct RegistryEntries {
     RegistryRoot root;
     std::string key;
     std::string valueName;
+    GameSource source;
+};
+
+// A folder where games lie, and whose it is.
+struct GamePlace {
+    std::string folder;
+    GameSource source;
 };
 
 // Where this system's stores and installers put games, each list in the
@@ -22,14 +30,14 @@ struct RegistryEntries {
 struct GamePlaces {
     // Registry values naming Steam's own folder, then Steam's usual folders.
     std::vector<RegistryValue> steamFolderValues;
-    std::vector<std::string> steamFolders;
+    std::vector<GamePlace> steamFolders;
     // Installers' entries, each naming one game's folder.
     std::vector<RegistryEntries> installEntries;
     // Folders that hold programs a few levels down.
     std::vector<std::string> programFolders;
     // Wine prefixes, then folders each of whose folders is a prefix.
     std::vector<std::string> prefixes;
-    std::vector<std::string> prefixParents;
+    std::vector<GamePlace> prefixParents;
     // The homes of the system's other users, which are never entered.
     std::vector<std::string> otherHomes;
 };

@@ -31,8 +31,23 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
 // when it is no folder or cannot be opened.
 std::optional<FolderIdentity> folderIdentity(const std::string& folder);
 
-// Whether a search may enter the folder's drive without being asked: false
-// for network and removable drives, which may be slow to answer or gone.
-bool searchableDrive(const std::string& folder);
+// What the path names when it is a symbolic link, as the link holds it
+// (a relative target is relative to the link's folder); nothing when it is
+// no link. Reads the link alone, never what it leads to.
+std::optional<std::string> searchLinkTarget(const std::string& path);
+
+// Why a search comes to a folder: walking a place where games are put, or
+// because a store names the folder as one of its libraries.
+enum class DriveUse { Walk, StoreLibrary };
+
+// Whether a search may enter the folder's drive, judged by its path and the
+// system's own table of drives without asking the drive, since a drive on
+// another machine or one that is gone may not answer at all: never a
+// network drive; a removable drive only where a store keeps a library, as
+// the player put the game there on purpose.
+using DriveJudgement = std::function<bool(const std::string& folder, DriveUse use)>;
+
+// The judgement over the drives as they are mounted now.
+DriveJudgement searchableDrives();
 
 } // namespace platform

@@ -42,22 +42,25 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
 
     lstCopies = new QTreeWidget(this);
     lstCopies->setGeometry(layoutRect(places::lstCopies));
-    lstCopies->setColumnCount(2);
-    lstCopies->setHeaderLabels({QStringLiteral("Game folder"), QStringLiteral("Save folder")});
+    lstCopies->setColumnCount(3);
+    lstCopies->setHeaderLabels(
+        {QStringLiteral("Game folder"), QStringLiteral("Found in"), QStringLiteral("Save folder")});
     lstCopies->setColumnWidth(0, places::FolderColumnWidth);
+    lstCopies->setColumnWidth(1, places::SourceColumnWidth);
     lstCopies->setRootIsDecorated(false);
     lstCopies->setUniformRowHeights(true);
     lstCopies->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCopies->setAllColumnsShowFocus(true);
-    // A long path keeps its ends, the game's own folder among them; its
-    // tooltip shows it whole.
-    lstCopies->setTextElideMode(Qt::ElideMiddle);
+    // A long path keeps its end, the game's own folder, which tells copies
+    // in look-alike prefixes apart; its tooltip shows it whole.
+    lstCopies->setTextElideMode(Qt::ElideLeft);
     lblCopies->setBuddy(lstCopies);
     // Read by its label and by a name of its own where a screen reader asks
     // for one.
     lstCopies->setAccessibleName(QStringLiteral("Copies of the game found"));
     lstCopies->setAccessibleDescription(
-        QStringLiteral("Each copy's folder and the save folder its library names. Enter opens the one selected."));
+        QStringLiteral("Each copy's folder, where it was found and the save folder its library names. Enter opens "
+                       "the one selected."));
 
     lblStatus = new QLabel(this);
     lblStatus->setGeometry(layoutRect(places::lblStatus));
@@ -114,20 +117,24 @@ void QtChooserWindow::setWindowCaption(const std::string& caption)
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void QtChooserWindow::showCopies(const std::vector<gamesearch::GameCopy>& copies)
+void QtChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
 {
-    lstCopies->clear();
-    for (const gamesearch::GameCopy& copy : copies) {
-        const QString folder = QString::fromStdString(copy.folder);
-        auto* row = new QTreeWidgetItem(lstCopies, {folder, QString::fromStdString(copy.saveFolder)});
-        row->setToolTip(0, folder);
-    }
-    if (copies.empty()) {
-        btnBrowse->setFocus();
-        return;
-    }
-    lstCopies->setCurrentItem(lstCopies->topLevelItem(0));
-    lstCopies->setFocus();
+    const auto index = static_cast<int>(row);
+    QTreeWidgetItem* item = lstCopies->topLevelItem(index);
+    if (!item)
+        item = new QTreeWidgetItem(lstCopies);
+    const QString folder = QString::fromStdString(shown.folder);
+    item->setText(0, folder);
+    item->setToolTip(0, folder);
+    item->setText(1, QString::fromStdString(shown.source));
+    item->setText(2, QString::fromStdString(shown.saveFolder));
+    if (index == 0 && lstCopies->topLevelItemCount() == 1)
+        lstCopies->setCurrentItem(item);
+}
+
+void QtChooserWindow::showNoCopies()
+{
+    btnBrowse->setFocus();
 }
 
 std::optional<std::size_t> QtChooserWindow::selectedCopy() const

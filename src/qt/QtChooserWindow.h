@@ -38,7 +38,8 @@ public:
     QTimer* tmrSlow = nullptr;
 
     void setWindowCaption(const std::string& caption) override;
-    void showCopies(const std::vector<gamesearch::GameCopy>& copies) override;
+    void showCopy(std::size_t row, const ChooserRow& shown) override;
+    void showNoCopies() override;
     std::optional<std::size_t> selectedCopy() const override;
     void setStatus(const std::string& text) override;
     void setOkEnabled(bool enabled) override;

@@ -13,28 +13,20 @@
 
 namespace {
 
-// A line of the detail that is a folder path is kept whole: a label breaks
-// lines after a slash or at a space, which would cut a path inside one of
-// its names. The detail is made wide enough for the widest such line, as
-// far as the screen leaves room beside the symbol.
-void keepFolderPathsWhole(QMessageBox& box, const QString& detail)
+// A message box wraps a long detail to half the screen at most, 500 pixels,
+// which breaks a sentence of advice into many short lines, and a path after
+// any slash. The detail is made as wide as its widest line instead, which
+// keeps each line whole, as far as the screen leaves room beside the symbol.
+void giveTheDetailItsWidth(QMessageBox& box, const QString& detail)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     if (!label)
         return;
     const QFontMetricsF metrics(label->font());
     qreal widest = 0;
-    for (const QString& line : detail.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('/')))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    // A message box grows to the whole width of a small screen, and on a
-    // larger one to 480 pixels less, at most 1000; any wider text it breaks
-    // anywhere, inside words too. The symbol and the margins take the rest.
-    const int screen = box.screen()->availableGeometry().width();
-    const int boxAtMost = screen <= 1024 ? screen : std::min(screen - 480, 1000);
-    constexpr int symbolAndMargins = 100;
-    label->setMinimumWidth(std::min(static_cast<int>(std::ceil(widest)), boxAtMost - symbolAndMargins));
+    for (const QString& line : detail.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(std::min(static_cast<int>(std::ceil(widest)), QtMessageBoxes::widestDetail(box)));
 }
 
 } // namespace
@@ -58,8 +50,19 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::strin
         detailLabel->setTextFormat(Qt::PlainText);
     box->setFont(classicFont());
     box->setWindowModality(Qt::ApplicationModal);
-    keepFolderPathsWhole(*box, shownDetail);
+    giveTheDetailItsWidth(*box, shownDetail);
     return box;
+}
+
+int QtMessageBoxes::widestDetail(const QMessageBox& box)
+{
+    // A message box grows to the whole width of a small screen, and on a
+    // larger one to 480 pixels less, at most 1000; any wider text it breaks
+    // anywhere, inside words too. The symbol and the margins take the rest.
+    const int screen = box.screen()->availableGeometry().width();
+    const int boxAtMost = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    constexpr int symbolAndMargins = 100;
+    return boxAtMost - symbolAndMargins;
 }
 
 void QtMessageBoxes::present(Kind kind, const std::string& text, const std::string& detail)

@@ -14,6 +14,8 @@ public:
     // The box as it is shown, over `parent`, before it is shown.
     static std::unique_ptr<QMessageBox> makeBox(Kind kind, const std::string& text, const std::string& detail,
                                                 QWidget* parent);
+    // The widest the box's detail is made, for the screen it is on.
+    static int widestDetail(const QMessageBox& box);
 
 protected:
     void present(Kind kind, const std::string& text, const std::string& detail) override;

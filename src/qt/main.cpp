@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
+#include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtChooserWindow.h"
@@ -95,15 +96,19 @@ int main(int argc, char* argv[])
     int status = CommandLine::RefusedStatus;
     // The game's folder becomes current before any window looks into it.
     if (commandLine.enterGameFolder(boxes)) {
-        // Started where the game is not, as from the desktop's menu: the
-        // player picks one of the copies found, and Bunkwick goes on in its
-        // folder. Giving up ends as the main window's box of a missing
-        // library does.
+        // Started where the game is not, as from the desktop's menu: unless
+        // the game is seen running, the player picks one of the copies
+        // found, and Bunkwick goes on in its folder. Giving up ends as the
+        // main window's box of a missing library does.
         bool known = true;
         if (commandLine.gameFolderStillUnknown()) {
-            std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
-            known = commandLine.enterChosenFolder(chosen, boxes);
             status = 0;
+            known = false;
+            if (!commandLine.gameRunningBeforeChoice(boxes)) {
+                // The chooser is gone before a box of giving up comes.
+                std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
+                known = commandLine.enterChosenFolder(chosen, boxes);
+            }
         }
         if (known) {
             // Each window makes its behaviour and hands it its events.
@@ -115,6 +120,10 @@ int main(int argc, char* argv[])
             status = application.exec();
         }
     }
+    // A search the chooser let go may still be stuck in a drive that does
+    // not answer, using what the teardown would destroy.
+    if (TfrmChooser::SearchesLeftRunning() > 0)
+        platform::endProcessAtOnce(status);
     // On Wayland the toolkit is not torn down: Qt's Wayland plugin (6.4) has
     // been seen to wait forever there for its own event thread, leaving a
     // program without windows that never ends. Nothing is lost: the windows

@@ -59,8 +59,8 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // A path too long for its column shows whole in a tip over it.
     constexpr DWORD listStyle = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle, listStyle);
-    const wchar_t* const headers[] = {L"Game folder", L"Save folder"};
-    for (int column = 0; column < 2; ++column) {
+    const wchar_t* const headers[] = {L"Game folder", L"Found in", L"Save folder"};
+    for (int column = 0; column < 3; ++column) {
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_SUBITEM;
         entry.pszText = const_cast<wchar_t*>(headers[column]);
@@ -88,13 +88,15 @@ Win32ChooserWindow::~Win32ChooserWindow()
 
 void Win32ChooserWindow::sizeColumns()
 {
-    // The save folder's column takes what the folder's leaves of the list.
+    // The save folder's column takes what the others leave of the list.
     const HWND list = ::GetDlgItem(m_window, lstCopies);
     const int folder = m_layout.scale(places::FolderColumnWidth);
+    const int source = m_layout.scale(places::SourceColumnWidth);
     RECT client;
     ::GetClientRect(list, &client);
     ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, folder);
-    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, std::max<LONG>(client.right - folder, m_layout.scale(60)));
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, source);
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 2, std::max<LONG>(client.right - folder - source, m_layout.scale(60)));
 }
 
 std::optional<std::string> Win32ChooserWindow::choose()
@@ -236,32 +238,38 @@ void Win32ChooserWindow::setWindowCaption(const std::string& caption)
     ::SetWindowTextW(m_window, toWide(caption).c_str());
 }
 
-void Win32ChooserWindow::showCopies(const std::vector<gamesearch::GameCopy>& copies)
+void Win32ChooserWindow::showCopy(std::size_t row, const ChooserRow& shown)
 {
     const HWND list = ::GetDlgItem(m_window, lstCopies);
-    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    for (std::size_t row = 0; row < copies.size(); ++row) {
-        std::wstring folder = toWide(copies[row].folder);
-        std::wstring saveFolder = toWide(copies[row].saveFolder);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(row);
-        item.pszText = folder.data();
-        const auto index = static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-        item.iItem = index;
-        item.iSubItem = 1;
-        item.pszText = saveFolder.data();
-        ::SendMessageW(list, LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&item));
-    }
-    if (copies.empty()) {
-        ::SetFocus(::GetDlgItem(m_window, btnBrowse));
+    std::wstring folder = toWide(shown.folder);
+    std::wstring source = toWide(shown.source);
+    std::wstring saveFolder = toWide(shown.saveFolder);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(row);
+    item.pszText = folder.data();
+    const bool added = row >= static_cast<std::size_t>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    if (added)
+        item.iItem = static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    else
+        ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 1;
+    item.pszText = source.data();
+    ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 2;
+    item.pszText = saveFolder.data();
+    ::SendMessageW(list, LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+    if (!added || item.iItem != 0)
         return;
-    }
     LVITEMW state{};
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = LVIS_SELECTED | LVIS_FOCUSED;
     ::SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
-    ::SetFocus(list);
+}
+
+void Win32ChooserWindow::showNoCopies()
+{
+    ::SetFocus(::GetDlgItem(m_window, btnBrowse));
 }
 
 std::optional<std::size_t> Win32ChooserWindow::selectedCopy() const

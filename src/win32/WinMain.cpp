@@ -5,6 +5,7 @@
 #include "LibrarySearch.h"
 #include "Logo.h"
 #include "MainWindowHandlers.h"
+#include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "UnexpectedFailure.h"
 #include "Win32AboutWindow.h"
@@ -15,6 +16,19 @@
 #include <windows.h>
 
 #include <commctrl.h>
+
+namespace {
+
+// A search the chooser let go may still be stuck in a drive that does not
+// answer, and may still be using what the teardown at exit would destroy.
+int endWithoutStuckSearch(int status)
+{
+    if (TfrmChooser::SearchesLeftRunning() > 0)
+        platform::endProcessAtOnce(status);
+    return status;
+}
+
+} // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
@@ -40,10 +54,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // The game's folder becomes current before any window looks into it.
     if (!commandLine.enterGameFolder(boxes))
         return CommandLine::RefusedStatus;
-    // Started where the game is not, as from the Downloads folder: the
-    // player picks one of the copies found, and Bunkwick goes on in its
-    // folder.
+    // Started where the game is not, as from the Downloads folder: unless
+    // the game is seen running, the player picks one of the copies found,
+    // and Bunkwick goes on in its folder.
     if (commandLine.gameFolderStillUnknown()) {
+        if (commandLine.gameRunningBeforeChoice(boxes))
+            return 0;
         std::optional<std::string> chosen;
         {
             Win32ChooserWindow chooser(instance, boxes);
@@ -53,7 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         boxes.setOwner(nullptr);
         // Giving up ends as the main window's box of a missing library does.
         if (!commandLine.enterChosenFolder(chosen, boxes))
-            return 0;
+            return endWithoutStuckSearch(0);
     }
     Win32MainWindow frmMain(instance);
     boxes.setOwner(frmMain.handle());
@@ -72,5 +88,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
         frmMain.dispatch(message);
-    return static_cast<int>(message.wParam);
+    return endWithoutStuckSearch(static_cast<int>(message.wParam));
 }

@@ -268,3 +268,41 @@ TEST_F(GameArgument, NoneChosenNamesTheProgramsOwnFolderWhereItWasLookedIn)
             << met.met[0].detail;
     }
 }
+
+// Before the chooser, with no folder known yet: the windows' titles alone
+// tell whether the game runs.
+struct RunningGameCase {
+    const char* name;
+    std::vector<std::string> titles;
+    bool refused;
+};
+
+void PrintTo(const RunningGameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameRunningBeforeChoice : public testing::TestWithParam<RunningGameCase> {};
+
+TEST_P(GameRunningBeforeChoice, ShowsTheMainWindowsBoxOnlyForTheGamesWindow)
+{
+    CommandLineServices services;
+    services.windowTitles = [] { return GetParam().titles; };
+    RecordingMessageBoxes boxes;
+    EXPECT_EQ(CommandLine({}, services).gameRunningBeforeChoice(boxes), GetParam().refused);
+    if (!GetParam().refused) {
+        EXPECT_TRUE(boxes.met.empty()) << boxes.met.front().text;
+        return;
+    }
+    ASSERT_EQ(boxes.met.size(), 1U);
+    EXPECT_EQ(boxes.met[0].kind, MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.met[0].text, "FileManager.dll cannot be patched while SH3 is running. \r\nBunkwick will now exit.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameRunningBeforeChoice,
+    testing::Values(RunningGameCase{"TheGamesWindowAmongOthers", {"Desktop", "SilentHunter3 - patrol"}, true},
+                    RunningGameCase{"TheGamesWindowAlone", {"silenthunter3"}, true},
+                    RunningGameCase{"NoWindowsAtAll", {}, false},
+                    RunningGameCase{"TitlesThatOnlyLookLikeTheGame", {"Silent Hunter3", "About SilentHunter3"}, false}),
+    [](const testing::TestParamInfo<RunningGameCase>& info) { return info.param.name; });

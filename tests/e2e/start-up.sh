@@ -9,6 +9,10 @@
 #   library-missing  no FileManager.dll in the folder given: an Error box,
 #                    Return, and the end
 #   both             both at once: still only one box waits for the user
+#   game-running-unknown-folder
+#                    the game's window open, the program started without a
+#                    folder where the game is not: the same Error box, and no
+#                    chooser before it
 #   argument-missing the program started with a path that names nothing: an
 #                    Error box, Return, and the end with status 2
 #
@@ -28,7 +32,7 @@ case $case in
 main-window) ;;
 game-running) game_window=true ;;
 library-missing) rm "$game/FileManager.dll" ;;
-both)
+both | game-running-unknown-folder)
   game_window=true
   rm "$game/FileManager.dll"
   ;;
@@ -60,6 +64,12 @@ elif [[ $case == library-missing || $case == both ]]; then
   # the game elsewhere instead.
   x11_spawn bunkwick env -C "$game" "$bunkwick" "$game"
   expected_status=0
+elif [[ $case == game-running-unknown-folder ]]; then
+  # An empty made-up home: the search, were it to run, would find nothing
+  # of the machine's own, and the chooser would still come.
+  mkdir "$x11_dir/home"
+  x11_spawn bunkwick env -C "$game" -u WINEPREFIX HOME="$x11_dir/home" "$bunkwick"
+  expected_status=0
 else
   x11_spawn bunkwick env -C "$game" "$bunkwick"
   expected_status=0
@@ -84,6 +94,7 @@ else
   # The box must take the focus by itself, window manager or not, or the
   # player's Return would not reach it.
   x11_wait_until $patience "keyboard focus on the Error box" x11_has_focus "$window"
+  ! x11_window_exists "Choose the game's folder" || x11_fail "the chooser came with the box"
   xdotool key Return
 fi
 

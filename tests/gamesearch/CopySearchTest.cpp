@@ -22,7 +22,10 @@ namespace {
 struct Found {
     std::string folder;
     std::string saveFolder;
+    platform::GameSource source;
 };
+
+using enum platform::GameSource;
 
 struct HomeCase {
     const char* what;
@@ -31,14 +34,16 @@ struct HomeCase {
     // What the case changes in the system or the places, for what a real
     // home here cannot show.
     std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
-    std::size_t folderLimit = gamesearch::SearchLimits{}.folders;
+    std::size_t folderLimit = gamesearch::SearchLimits{}.foldersPerPlace;
+    // The places the search says it left partly unsearched, below the home.
+    std::vector<std::string> cutShort = {};
 
     friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.what; }
 };
 
 // The search over the home with this system's places, as the program runs
 // it; a search that does not end in time fails rather than hang the run.
-std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpHome& home)
+gamesearch::SearchResult searchHome(const HomeCase& test, const MadeUpHome& home)
 {
     gamesearch::SearchSystem system;
     system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
@@ -52,7 +57,7 @@ std::vector<gamesearch::GameCopy> searchHome(const HomeCase& test, const MadeUpH
     auto search = std::async(std::launch::async,
                              [&] {
         gamesearch::SearchLimits limits;
-        limits.folders = test.folderLimit;
+        limits.foldersPerPlace = test.folderLimit;
         return gamesearch::CopySearch(system, stop, limits).search(places);
     });
     if (search.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
@@ -66,7 +71,7 @@ std::vector<gamesearch::GameCopy> expected(const std::vector<Found>& copies, con
 {
     std::vector<gamesearch::GameCopy> full;
     for (const Found& copy : copies)
-        full.push_back({home.at(copy.folder), copy.saveFolder});
+        full.push_back({home.at(copy.folder), copy.saveFolder, copy.source});
     return full;
 }
 
@@ -76,7 +81,12 @@ TEST_P(SearchOverHome, FindsEachCopyOnceInTheStoresOrder)
 {
     MadeUpHome home;
     GetParam().make(home);
-    EXPECT_EQ(searchHome(GetParam(), home), expected(GetParam().copies, home));
+    const gamesearch::SearchResult found = searchHome(GetParam(), home);
+    EXPECT_EQ(found.copies, expected(GetParam().copies, home));
+    std::vector<std::string> cutShort;
+    for (const std::string& place : GetParam().cutShort)
+        cutShort.push_back(home.at(place));
+    EXPECT_EQ(found.cutShort, cutShort);
 }
 
 const std::string steamCommon = ".local/share/Steam/steamapps/common/";
@@ -94,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                      home.folder(steamCommon + "Other Game/data");
                      home.copy("mnt/SteamLibrary/steamapps/common/SH3 GWX", "GWX");
                  },
-                 {{steamCommon + "Silent Hunter III", "My Documents\\SH3"},
-                  {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX"}}},
+                 {{steamCommon + "Silent Hunter III", "My Documents\\SH3", Steam},
+                  {"mnt/SteamLibrary/steamapps/common/SH3 GWX", "My Documents\\GWX", Steam}}},
         HomeCase{"steam_reached_through_its_link_named_as_its_list_names_it",
                  [](MadeUpHome& home) {
                      home.steam("opt/Steam", {});
                      home.link(".steam/steam", home.at("opt/Steam"));
                      home.copy("opt/Steam/steamapps/common/SH3", "SH3");
                  },
-                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3"}}},
+                 {{"opt/Steam/steamapps/common/SH3", "My Documents\\SH3", Steam}}},
         HomeCase{"flatpak_steam_with_two_libraries_in_the_older_layout",
                  [](MadeUpHome& home) {
                      home.file(flatpakSteam + "/steamapps/libraryfolders.vdf",
@@ -112,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("mnt/Вторая/steamapps/common/SH3", "B");
                      home.copy(flatpakSteam + "/steamapps/common/SH3", "A");
                  },
-                 {{flatpakSteam + "/steamapps/common/SH3", "My Documents\\A"},
-                  {"mnt/Вторая/steamapps/common/SH3", "My Documents\\B"},
-                  {"mnt/三/steamapps/common/SH3", "My Documents\\C"}}},
+                 {{flatpakSteam + "/steamapps/common/SH3", "My Documents\\A", SteamFlatpak},
+                  {"mnt/Вторая/steamapps/common/SH3", "My Documents\\B", SteamFlatpak},
+                  {"mnt/三/steamapps/common/SH3", "My Documents\\C", SteamFlatpak}}},
         HomeCase{"steam_then_each_kind_of_prefix",
                  [](MadeUpHome& home) {
                      home.setEnvironment("WINEPREFIX", home.at("prefixes/custom"));
@@ -125,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("prefixes/custom/drive_c/Games/SH3", "A");
                      home.copy("snap/steam/common/.local/share/Steam/steamapps/common/SH3", "S");
                  },
-                 {{"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\S"},
-                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\A"},
-                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\B"},
-                  {"Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "My Documents\\C"},
-                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\D"},
-                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\E"}}},
+                 {{"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\S", SteamSnap},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\A", WinePrefix},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\B", WinePrefix},
+                  {"Games/silent-hunter-iii/drive_c/GOG Games/Silent Hunter 3", "My Documents\\C", Lutris},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\D", Bottles},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\E", Heroic}}},
         HomeCase{"a_decoy_too_short_and_a_loop",
                  [](MadeUpHome& home) {
                      home.copy(wineGames + "Short", "SH3", 38522);
@@ -140,21 +150,74 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("elsewhere/SH3", "Out");
                      home.link(wineGames + "Link out", home.at("elsewhere"));
                  },
-                 {{wineGames + "Just long enough", "My Documents\\SH3"}}},
+                 {{wineGames + "Just long enough", "My Documents\\SH3", WinePrefix}}},
         HomeCase{"too_deep_for_the_walk",
                  [](MadeUpHome& home) {
                      home.copy(wineGames + "a/b/SH3", "In");
                      home.copy(wineGames + "a/b/c/SH3", "Out");
                  },
-                 {{wineGames + "a/b/SH3", "My Documents\\In"}}},
-        HomeCase{"more_folders_than_the_walk_enters",
+                 {{wineGames + "a/b/SH3", "My Documents\\In", WinePrefix}}},
+        HomeCase{"a_place_with_more_folders_than_its_share_is_cut_short_alone",
                  [](MadeUpHome& home) {
-                     home.copy(wineGames + "A/SH3", "A");
-                     home.copy(wineGames + "B/SH3", "B");
+                     // Level by level: the copy beside the crowd comes before
+                     // the crowd's own folders.
+                     for (const char* crowd : {"a", "b", "c", "d"})
+                         home.folder(wineGames + "Crowd/" + crowd);
+                     home.copy(wineGames + "SH3", "In");
+                     home.copy("Games/lutris/drive_c/Games/SH3", "Own");
                  },
-                 {{wineGames + "A/SH3", "My Documents\\A"}},
+                 {{wineGames + "SH3", "My Documents\\In", WinePrefix},
+                  {"Games/lutris/drive_c/Games/SH3", "My Documents\\Own", Lutris}},
                  {},
-                 3}),
+                 3,
+                 {".wine/drive_c/Games"}},
+        HomeCase{"a_crowd_of_folders_beside_the_game_in_one_prefix_leaves_every_copy_found",
+                 [](MadeUpHome& home) {
+                     // The crowd of a real home, 25,000 folders against a share
+                     // of 20,000, scaled down to keep the test quick.
+                     const std::string crowd = ".wine/drive_c/Program Files (x86)/Microsoft Games/Flight Simulator X/";
+                     for (int i = 0; i < 250; ++i)
+                         home.folder(crowd + "Scenery " + std::to_string(i));
+                     home.setEnvironment("WINEPREFIX", home.at("prefixes/custom"));
+                     home.copy(steamCommon + "SH3", "1");
+                     home.copy(flatpakSteam + "/steamapps/common/SH3", "2");
+                     home.copy("snap/steam/common/.local/share/Steam/steamapps/common/SH3", "3");
+                     home.copy("prefixes/custom/drive_c/Games/SH3", "4");
+                     home.copy(".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "5");
+                     home.copy("Games/lutris-a/drive_c/Games/SH3", "6");
+                     home.copy("Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "7");
+                     home.copy(".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "8");
+                     home.copy("Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "9");
+                 },
+                 {{steamCommon + "SH3", "My Documents\\1", Steam},
+                  {flatpakSteam + "/steamapps/common/SH3", "My Documents\\2", SteamFlatpak},
+                  {"snap/steam/common/.local/share/Steam/steamapps/common/SH3", "My Documents\\3", SteamSnap},
+                  {"prefixes/custom/drive_c/Games/SH3", "My Documents\\4", WinePrefix},
+                  {".wine/drive_c/Program Files (x86)/Ubisoft/Silent Hunter III", "My Documents\\5", WinePrefix},
+                  {"Games/lutris-a/drive_c/Games/SH3", "My Documents\\6", Lutris},
+                  {"Games/lutris-b/drive_c/Program Files/Ubisoft/SH3", "My Documents\\7", Lutris},
+                  {".local/share/bottles/bottles/Sub/drive_c/Program Files/SH3", "My Documents\\8", Bottles},
+                  {"Games/Heroic/Prefixes/sh3/drive_c/Games/SH3", "My Documents\\9", Heroic}},
+                 {},
+                 200,
+                 {".wine/drive_c/Program Files (x86)"}},
+        HomeCase{"steam_game_folders_that_are_links_only_where_a_manifest_names_them",
+                 [](MadeUpHome& home) {
+                     home.copy("disk2/Silent Hunter III", "In");
+                     home.copy("disk2/Unnamed", "Out");
+                     home.link(steamCommon + "Silent Hunter III", home.at("disk2/Silent Hunter III"));
+                     home.link(steamCommon + "Unnamed", home.at("disk2/Unnamed"));
+                     home.file(".local/share/Steam/steamapps/appmanifest_228280.acf",
+                               R"("AppState" { "appid" "228280" "installdir" "Silent Hunter III" })");
+                 },
+                 {{steamCommon + "Silent Hunter III", "My Documents\\In", Steam}}},
+        HomeCase{"steam_common_folder_that_is_a_link_to_another_disk",
+                 [](MadeUpHome& home) {
+                     home.copy("disk2/common/SH3", "SH3");
+                     home.folder(".local/share/Steam/steamapps");
+                     home.link(".local/share/Steam/steamapps/common", home.at("disk2/common"));
+                 },
+                 {{steamCommon + "SH3", "My Documents\\SH3", Steam}}}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
 // A home with one copy of the game in its Wine prefix, and something bad
@@ -167,8 +230,8 @@ TEST_P(BadInput, IsPassedOverAndTheRestFound)
     home.copy(wineGames + "SH3", "OK");
     GetParam().make(home);
     std::vector<Found> copies = GetParam().copies;
-    copies.push_back({wineGames + "SH3", "My Documents\\OK"});
-    EXPECT_EQ(searchHome(GetParam(), home), expected(copies, home));
+    copies.push_back({wineGames + "SH3", "My Documents\\OK", WinePrefix});
+    EXPECT_EQ(searchHome(GetParam(), home).copies, expected(copies, home));
 }
 
 const std::string steamList = ".local/share/Steam/steamapps/libraryfolders.vdf";
@@ -179,7 +242,7 @@ void steamWithList(MadeUpHome& home, std::string_view list)
     home.file(steamList, list);
     home.copy(steamCommon + "Own", "Own");
 }
-const std::vector<Found> steamsOwn{{steamCommon + "Own", "My Documents\\Own"}};
+const std::vector<Found> steamsOwn{{steamCommon + "Own", "My Documents\\Own", Steam}};
 
 std::string huge()
 {
@@ -253,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](gamesearch::SearchSystem& system, platform::GamePlaces& places, const MadeUpHome& home) {
                      places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
                                                   "SteamPath"}};
-                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation"}};
+                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation",
+                                               platform::GameSource::InstalledPrograms}};
                      system.registrySubkeys = [](platform::RegistryRoot, const std::string&) {
                          return std::vector<std::string>{"empty", "file", "bytes"};
                      };
@@ -266,22 +330,67 @@ INSTANTIATE_TEST_SUITE_P(
                          return std::string();
                      };
                  }},
-        HomeCase{"library_on_a_network_or_removable_drive",
+        HomeCase{"library_on_a_network_drive_never_touched",
                  [](MadeUpHome& home) {
                      home.steam(".local/share/Steam", {home.at("net/SteamLibrary")});
                      home.copy("net/SteamLibrary/steamapps/common/SH3", "Net");
+                     home.setEnvironment("WINEPREFIX", home.at("net/prefix"));
+                     home.copy("net/prefix/drive_c/Games/SH3", "Pfx");
                  },
                  {},
                  [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
-                     // A drive of its own below net/.
-                     const std::string net = home.at("net/");
-                     system.folderIdentity = [net, identify = system.folderIdentity](const std::string& folder) {
-                         std::optional<platform::FolderIdentity> identity = identify(folder);
-                         if (identity && folder.rfind(net, 0) == 0)
-                             identity->volume = ~identity->volume;
-                         return identity;
+                     // The drive below net/ would not answer: any call that
+                     // reaches it before it is judged would hang.
+                     const std::string net = home.at("net");
+                     const auto onNet = [net](const std::string& path) {
+                         return path.rfind(net, 0) == 0 && (path.size() == net.size() || path[net.size()] == '/');
                      };
-                     system.searchableDrive = [net](const std::string& folder) { return folder.rfind(net, 0) != 0; };
+                     system.folderIdentity = [onNet, identify = system.folderIdentity](const std::string& folder) {
+                         if (onNet(folder))
+                             ADD_FAILURE() << "the network drive was touched at " << folder;
+                         return identify(folder);
+                     };
+                     system.listFolder = [onNet, list = system.listFolder](const std::string& folder,
+                                                                           const gamesearch::SearchSystem::Visit& visit) {
+                         if (onNet(folder))
+                             ADD_FAILURE() << "the network drive was listed at " << folder;
+                         return list(folder, visit);
+                     };
+                     system.searchableDrive = [onNet](const std::string& folder, platform::DriveUse) {
+                         return !onNet(folder);
+                     };
+                 }},
+        HomeCase{"removable_drive_entered_only_as_a_steam_library",
+                 [](MadeUpHome& home) {
+                     home.steam(".local/share/Steam", {home.at("usb/SteamLibrary")});
+                     home.copy("usb/SteamLibrary/steamapps/common/SH3", "USB");
+                     home.setEnvironment("WINEPREFIX", home.at("usb/prefix"));
+                     home.copy("usb/prefix/drive_c/Games/SH3", "Pfx");
+                 },
+                 {{"usb/SteamLibrary/steamapps/common/SH3", "My Documents\\USB", Steam}},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     system.searchableDrive = [usb = home.at("usb/")](const std::string& folder, platform::DriveUse use) {
+                         return folder.rfind(usb, 0) != 0 || use == platform::DriveUse::StoreLibrary;
+                     };
+                 }},
+        HomeCase{"link_a_manifest_names_to_a_network_drive_is_judged_before_it_is_touched",
+                 [](MadeUpHome& home) {
+                     home.copy("net/SH3", "Net");
+                     home.link(steamCommon + "SH3", home.at("net/SH3"));
+                     home.file(".local/share/Steam/steamapps/appmanifest_228280.acf",
+                               R"("AppState" { "appid" "228280" "installdir" "SH3" })");
+                 },
+                 {},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     const std::string net = home.at("net/");
+                     system.searchableDrive = [net](const std::string& folder, platform::DriveUse) {
+                         return folder.rfind(net, 0) != 0;
+                     };
+                     system.folderIdentity = [link = home.at(steamCommon + "SH3"),
+                                              identify = system.folderIdentity](const std::string& folder) {
+                         EXPECT_NE(folder, link) << "the link to a network drive was followed";
+                         return identify(folder);
+                     };
                  }},
         HomeCase{"library_in_another_users_home",
                  [](MadeUpHome& home) {
@@ -302,7 +411,68 @@ TEST(StoppedSearch, LooksNoFurther)
     const std::atomic<bool> stop = true;
     EXPECT_TRUE(gamesearch::CopySearch(system, stop)
                     .search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }))
-                    .empty());
+                    .copies.empty());
+}
+
+TEST(FoundCopies, AreHandedOnWhileTheSearchGoesOn)
+{
+    MadeUpHome home;
+    home.copy(steamCommon + "SH3", "A");
+    home.copy(wineGames + "SH3", "B");
+    gamesearch::SearchSystem system;
+    system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
+    std::atomic<bool> stop = false;
+    std::vector<gamesearch::GameCopy> handedOn;
+    // Stopped by the first copy: a copy handed on only at the end would
+    // leave the second one found too.
+    const gamesearch::SearchResult found =
+        gamesearch::CopySearch(system, stop, {}, [&](const gamesearch::GameCopy& copy) {
+            handedOn.push_back(copy);
+            stop = true;
+        }).search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }));
+    const std::vector<gamesearch::GameCopy> first{{home.at(steamCommon + "SH3"), "My Documents\\A", Steam}};
+    EXPECT_EQ(handedOn, first);
+    EXPECT_EQ(found.copies, first);
+}
+
+// A Wine prefix as Wine makes it, with one user, whose Documents the game
+// saves in.
+void winePrefix(const MadeUpHome& home, const std::string& prefix)
+{
+    home.file(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
+    home.folder(prefix + "/drive_c/users/player/Documents");
+}
+
+// A Steam game in Steam's own library, with its manifest and its Proton
+// prefix.
+void protonCopy(const MadeUpHome& home, const std::string& installDir, const std::string& appId)
+{
+    home.copy(steamCommon + installDir, "SH3");
+    home.file(".local/share/Steam/steamapps/appmanifest_" + appId + ".acf",
+              "\"AppState\" { \"appid\" \"" + appId + "\" \"installdir\" \"" + installDir + "\" }");
+    home.folder(".local/share/Steam/steamapps/compatdata/" + appId + "/pfx/drive_c/users/steamuser");
+}
+
+TEST(SavePlaces, AreTheFolderEachCopySavesInWhereThatIsKnown)
+{
+    MadeUpHome home;
+    protonCopy(home, "Silent Hunter III", "228280");
+    protonCopy(home, "SH3 Modded", "2000000");
+    winePrefix(home, ".wine");
+    home.copy(wineGames + "SH3", "SH3");
+    home.copy(wineGames + "SH3 Again", "SH3");
+    // No prefix around it: where it saves cannot be told.
+    home.copy("Games/not-a-prefix/drive_c/Games/SH3", "SH3");
+    const gamesearch::SearchResult found = searchHome({"save_places", [](MadeUpHome&) {}, {}}, home);
+
+    const std::string compatdata = home.at(".local/share/Steam/steamapps/compatdata/");
+    const std::string wineDocuments = home.at(".wine/drive_c/users/player/Documents/SH3");
+    const std::vector<std::optional<std::string>> places{
+        compatdata + "2000000/pfx/drive_c/users/steamuser/Documents/SH3",
+        compatdata + "228280/pfx/drive_c/users/steamuser/Documents/SH3", wineDocuments, wineDocuments, std::nullopt};
+    ASSERT_EQ(found.copies.size(), places.size());
+    for (std::size_t copy = 0; copy < places.size(); ++copy)
+        EXPECT_EQ(found.copies[copy].savePlace, places[copy]) << found.copies[copy].folder;
 }
 
 } // namespace

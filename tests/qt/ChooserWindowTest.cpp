@@ -1,6 +1,7 @@
 #include "QtChooserWindow.h"
 
 #include "LayoutRect.h"
+#include "MadeUpSearch.h"
 #include "RecordingMessageBoxes.h"
 
 #include <QAccessible>
@@ -26,18 +27,11 @@ using gamesearch::GameCopy;
 constexpr int Patience = 10'000;
 
 const std::vector<GameCopy> TwoCopies{
-    {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3"},
-    {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX"},
+    {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3",
+     platform::GameSource::Steam},
+    {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX",
+     platform::GameSource::Lutris},
 };
-
-// A search that goes on until it is told to stop, as a slow disk would.
-std::vector<GameCopy> searchUntilStopped(const std::atomic<bool>& stop)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patience);
-    while (!stop && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return {};
-}
 
 // Closes the modal folder picker the moment it is up, as a player who
 // changes their mind; gives up after the patience.
@@ -57,7 +51,7 @@ void cancelFolderPickerWhenShown()
 
 struct KeyCase {
     const char* name;
-    std::vector<GameCopy> (*search)(const std::atomic<bool>&);
+    MadeUpSearch search;
     // The status line and the rows to wait for before the key, while the
     // search runs or once it has answered.
     const char* waitForStatus;
@@ -81,7 +75,6 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     RecordingMessageBoxes boxes;
     ChooserServices services;
     services.findCopies = c.search;
-    services.copyInFolder = [](const std::string&) { return std::nullopt; };
     QtChooserWindow window(services, boxes);
     window.show();
     window.activateWindow();
@@ -109,24 +102,26 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
 INSTANTIATE_TEST_SUITE_P(
     Keys, ChooserWindowKeys,
     testing::Values(
-        KeyCase{"EnterTakesTheFirstCopy", [](const std::atomic<bool>&) { return TwoCopies; }, "", 2, Qt::Key_Return,
-                false, TwoCopies[0].folder, false},
-        KeyCase{"EscapeWhileStillLookingGivesUp", searchUntilStopped,
+        KeyCase{"EnterTakesTheFirstCopy", finding(TwoCopies), "", 2, Qt::Key_Return, false, TwoCopies[0].folder, false},
+        KeyCase{"EnterWhileStillLookingTakesTheCopyFoundSoFar",
+                findingUntilStopped({TwoCopies[0]}, std::chrono::milliseconds(Patience)),
+                "Looking for copies of the game on this computer...", 1, Qt::Key_Return, false, TwoCopies[0].folder,
+                false},
+        KeyCase{"EscapeWhileStillLookingGivesUp", findingUntilStopped({}, std::chrono::milliseconds(Patience)),
                 "Looking for copies of the game on this computer...", 0, Qt::Key_Escape, false, std::nullopt, false},
-        KeyCase{"BrowseCancelledThenEnterWithNothingFoundStays",
-                [](const std::atomic<bool>&) { return std::vector<GameCopy>{}; },
+        KeyCase{"BrowseCancelledThenEnterWithNothingFoundStays", finding({}),
                 "No copy of the game was found on this computer. Choose the game's folder, the one that holds "
                 "FileManager.dll, with Browse..., or press Cancel.",
                 0, Qt::Key_Return, true, std::nullopt, true},
-        KeyCase{"BrowseCancelledThenEscapeGivesUp", [](const std::atomic<bool>&) { return TwoCopies; }, "", 2,
-                Qt::Key_Escape, true, std::nullopt, false}),
+        KeyCase{"BrowseCancelledThenEscapeGivesUp", finding(TwoCopies), "", 2, Qt::Key_Escape, true, std::nullopt,
+                false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST(ChooserWindowLayout, ListsEachCopyWithItsSaveFolderFirstSelectedAndFitsItsTexts)
 {
     RecordingMessageBoxes boxes;
     ChooserServices services;
-    services.findCopies = [](const std::atomic<bool>&) { return TwoCopies; };
+    services.findCopies = finding(TwoCopies);
     QtChooserWindow window(services, boxes);
     window.show();
     window.activateWindow();
@@ -134,9 +129,19 @@ TEST(ChooserWindowLayout, ListsEachCopyWithItsSaveFolderFirstSelectedAndFitsItsT
 
     EXPECT_EQ(window.windowTitle(), "Choose the game's folder");
     EXPECT_EQ(window.size(), QSize(places::ClientWidth, places::ClientHeight));
+    const char* const sources[] = {"Steam", "Lutris"};
     for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(window.lstCopies->topLevelItem(row)->text(0).toStdString(), TwoCopies[row].folder);
-        EXPECT_EQ(window.lstCopies->topLevelItem(row)->text(1).toStdString(), TwoCopies[row].saveFolder);
+        const QTreeWidgetItem* item = window.lstCopies->topLevelItem(row);
+        EXPECT_EQ(item->text(0).toStdString(), TwoCopies[row].folder);
+        EXPECT_EQ(item->text(1).toStdString(), sources[row]);
+        EXPECT_EQ(item->text(2).toStdString(), TwoCopies[row].saveFolder);
+        // Too long for its column, the folder is shortened as the list
+        // shortens it and keeps the game's own folder's name.
+        const QString shown = QFontMetrics(window.lstCopies->font())
+                                  .elidedText(item->text(0), window.lstCopies->textElideMode(),
+                                              window.lstCopies->columnWidth(0) - 8);
+        EXPECT_NE(shown, item->text(0));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/Silent Hunter III"))) << shown.toStdString();
     }
     EXPECT_EQ(window.lstCopies->selectedItems(), QList<QTreeWidgetItem*>{window.lstCopies->topLevelItem(0)});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, Patience));

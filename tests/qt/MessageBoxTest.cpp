@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,6 +93,52 @@ TEST(MessageBox, ALongSentenceStillWrapsWithinTheScreen)
     EXPECT_GT(shownLines(*shown.detail).size(), 1u);
     EXPECT_LE(shown.box->frameGeometry().width(), shown.box->screen()->availableGeometry().width());
 }
+
+struct DetailWidthCase {
+    const char* what;
+    std::string detail;
+
+    friend void PrintTo(const DetailWidthCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class DetailWidth : public testing::TestWithParam<DetailWidthCase> {};
+
+// A box left to itself wraps a detail to 500 pixels at most, a long one
+// into many short lines; it gets the width its widest line needs, as far as
+// the screen has room, and each line as few breaks as that width allows.
+TEST_P(DetailWidth, IsWhatTheWidestLineNeedsWithinTheScreen)
+{
+    const ShownBox shown = show(GetParam().detail);
+    ASSERT_NE(shown.detail, nullptr);
+    const QFontMetricsF metrics(shown.detail->font());
+    const int room = QtMessageBoxes::widestDetail(*shown.box);
+    const int width = shown.detail->contentsRect().width();
+    std::size_t fewestLines = 0;
+    qreal widest = 0;
+    for (const QString& paragraph : shown.detail->text().split(QLatin1Char('\n'))) {
+        const qreal advance = metrics.horizontalAdvance(paragraph);
+        widest = std::max(widest, advance);
+        fewestLines += std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(advance / room)));
+    }
+    EXPECT_GE(width, std::min(static_cast<int>(widest), room)) << "the detail is " << width << " pixels wide";
+    // A break falls between words, so a long paragraph may take one line
+    // more than its width alone would.
+    EXPECT_LE(shownLines(*shown.detail).size(), fewestLines + 1) << "the detail is " << width << " pixels wide";
+    EXPECT_LE(shown.box->frameGeometry().width(), shown.box->screen()->availableGeometry().width());
+}
+
+const std::string Advice = "Close the game and any program that has the file open, make sure that FileManager.dll "
+                           "itself may be written, then press Save again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetailWidth,
+    testing::Values(DetailWidthCase{"one_sentence_of_advice", Advice},
+                    DetailWidthCase{"advice_with_the_systems_reason",
+                                    "It is in this folder, but could not be opened. Close any program that holds "
+                                    "FileManager.dll, make sure you may read it, then start Bunkwick again.\n\n"
+                                    "(Permission denied)"},
+                    DetailWidthCase{"three_sentences_wider_than_any_screen", Advice + " " + Advice + " " + Advice}),
+    [](const testing::TestParamInfo<DetailWidthCase>& info) { return info.param.what; });
 
 // A folder's or a file's name may look like markup; the box shows its
 // characters, as a screen reader then reads them too.

@@ -1,4 +1,5 @@
 #include "ControlQueries.h"
+#include "MadeUpSearch.h"
 #include "RecordingMessageBoxes.h"
 #include "Win32ChooserWindow.h"
 #include "WindowLayout.h"
@@ -19,18 +20,10 @@ namespace {
 using gamesearch::GameCopy;
 
 const std::vector<GameCopy> TwoCopies{
-    {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Silent Hunter III", "My Documents\\SH3"},
-    {"D:\\Games\\SH3 GWX", "My Documents\\GWX"},
+    {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Silent Hunter III", "My Documents\\SH3",
+     platform::GameSource::Steam},
+    {"D:\\Games\\SH3 GWX", "My Documents\\GWX", platform::GameSource::InstalledPrograms},
 };
-
-// A search that goes on until it is told to stop, as a slow disk would.
-std::vector<GameCopy> searchUntilStopped(const std::atomic<bool>& stop)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!stop && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return {};
-}
 
 int rowsOf(HWND list)
 {
@@ -133,7 +126,7 @@ void press(UINT key)
 
 struct KeyCase {
     const char* name;
-    std::vector<GameCopy> (*search)(const std::atomic<bool>&);
+    MadeUpSearch search;
     int rows;
     // Waits for the line that says the search still runs, before the key.
     bool whileLooking;
@@ -158,7 +151,6 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     RecordingMessageBoxes boxes;
     ChooserServices services;
     services.findCopies = c.search;
-    services.copyInFolder = [](const std::string&) { return std::nullopt; };
     Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
     const HWND chooser = window.handle();
     const HWND list = ::GetDlgItem(chooser, Win32ChooserWindow::lstCopies);
@@ -167,7 +159,9 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     bool pickerSeen = false;
     std::vector<Player::Step> steps;
     steps.push_back({"the search's answer, or the line that it still looks",
-                     [&] { return c.whileLooking ? !textOf(status).empty() : rowsOf(list) == c.rows && ::GetFocus(); },
+                     [&] {
+                         return (!c.whileLooking || !textOf(status).empty()) && rowsOf(list) == c.rows && ::GetFocus();
+                     },
                      [] {}});
     if (c.browseFirst) {
         steps.push_back({"the chooser at rest", [] { return true; },
@@ -198,21 +192,23 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
 INSTANTIATE_TEST_SUITE_P(
     Keys, ChooserWindowKeys,
     ::testing::Values(
-        KeyCase{"EnterTakesTheFirstCopy", [](const std::atomic<bool>&) { return TwoCopies; }, 2, false, false,
-                VK_RETURN, TwoCopies[0].folder},
-        KeyCase{"EscapeWhileStillLookingGivesUp", searchUntilStopped, 0, true, false, VK_ESCAPE, std::nullopt},
-        KeyCase{"BrowseCancelledThenEnterWithNothingFoundTakesNothing",
-                [](const std::atomic<bool>&) { return std::vector<GameCopy>{}; }, 0, false, true, VK_RETURN,
+        KeyCase{"EnterTakesTheFirstCopy", finding(TwoCopies), 2, false, false, VK_RETURN, TwoCopies[0].folder},
+        KeyCase{"EnterWhileStillLookingTakesTheCopyFoundSoFar",
+                findingUntilStopped({TwoCopies[0]}, std::chrono::seconds(30)), 1, true, false, VK_RETURN,
+                TwoCopies[0].folder},
+        KeyCase{"EscapeWhileStillLookingGivesUp", findingUntilStopped({}, std::chrono::seconds(30)), 0, true, false,
+                VK_ESCAPE, std::nullopt},
+        KeyCase{"BrowseCancelledThenEnterWithNothingFoundTakesNothing", finding({}), 0, false, true, VK_RETURN,
                 std::nullopt},
-        KeyCase{"BrowseCancelledThenEnterTakesTheFirstCopy", [](const std::atomic<bool>&) { return TwoCopies; }, 2,
-                false, true, VK_RETURN, TwoCopies[0].folder}),
+        KeyCase{"BrowseCancelledThenEnterTakesTheFirstCopy", finding(TwoCopies), 2, false, true, VK_RETURN,
+                TwoCopies[0].folder}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(ChooserWindow, ListsEachCopyWithItsSaveFolderUnderACaptionOfItsOwn)
 {
     RecordingMessageBoxes boxes;
     ChooserServices services;
-    services.findCopies = [](const std::atomic<bool>&) { return TwoCopies; };
+    services.findCopies = finding(TwoCopies);
     Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
     const HWND chooser = window.handle();
     const HWND list = ::GetDlgItem(chooser, Win32ChooserWindow::lstCopies);
@@ -222,9 +218,11 @@ TEST(ChooserWindow, ListsEachCopyWithItsSaveFolderUnderACaptionOfItsOwn)
     ASSERT_EQ(player.stuckAt(), "");
 
     EXPECT_EQ(textOf(chooser), L"Choose the game's folder");
+    const wchar_t* const sources[] = {L"Steam", L"Installed programs"};
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(cellOf(list, row, 0), std::wstring(TwoCopies[row].folder.begin(), TwoCopies[row].folder.end()));
-        EXPECT_EQ(cellOf(list, row, 1),
+        EXPECT_EQ(cellOf(list, row, 1), sources[row]);
+        EXPECT_EQ(cellOf(list, row, 2),
                   std::wstring(TwoCopies[row].saveFolder.begin(), TwoCopies[row].saveFolder.end()));
     }
     EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);

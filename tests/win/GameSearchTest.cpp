@@ -1,5 +1,9 @@
 #include "CopySearch.h"
+#include "DirectoryWalk.h"
+#include "FileRead.h"
 #include "LibraryImage.h"
+#include "LongPath.h"
+#include "PathOnDisk.h"
 #include "Registry.h"
 #include "TemporaryFolder.h"
 #include "Utf16.h"
@@ -111,13 +115,133 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places);
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
 
     std::string shown = written;
     std::replace(shown.begin(), shown.end(), '/', '\\');
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, shown + "\\steamapps\\common\\SH3");
     EXPECT_EQ(copies.front().saveFolder, "My Documents\\GWX");
+}
+
+// A game's folder whose library's path is longer than MAX_PATH, below a
+// Steam library of a temporary folder: made and removed through paths in
+// the \\?\ form, which Windows takes at any length.
+class DeepCopy {
+public:
+    explicit DeepCopy(const std::string& name)
+        : m_steam(ordinary(m_root.path()))
+        , m_folder(m_steam + "\\steamapps\\common\\" + name)
+    {
+        for (const std::string& folder : {m_steam + "\\steamapps", m_steam + "\\steamapps\\common", m_folder})
+            EXPECT_TRUE(::CreateDirectoryW(longForm(folder).c_str(), nullptr)) << folder;
+        const HANDLE file = ::CreateFileW(longForm(library()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string image = makeLibraryImage(std::string("DEP"));
+        DWORD written = 0;
+        EXPECT_TRUE(file != INVALID_HANDLE_VALUE
+                    && ::WriteFile(file, image.data(), static_cast<DWORD>(image.size()), &written, nullptr)
+                    && written == image.size());
+        ::CloseHandle(file);
+    }
+    ~DeepCopy()
+    {
+        ::DeleteFileW(longForm(library()).c_str());
+        for (const std::string& folder : {m_folder, m_steam + "\\steamapps\\common", m_steam + "\\steamapps"})
+            ::RemoveDirectoryW(longForm(folder).c_str());
+    }
+    DeepCopy(const DeepCopy&) = delete;
+    DeepCopy& operator=(const DeepCopy&) = delete;
+
+    const std::string& steam() const { return m_steam; }
+    const std::string& folder() const { return m_folder; }
+    std::string library() const { return m_folder + "\\FileManager.dll"; }
+
+private:
+    static std::string ordinary(std::string path)
+    {
+        std::replace(path.begin(), path.end(), '/', '\\');
+        while (path.size() > 3 && path.back() == '\\')
+            path.pop_back();
+        return path;
+    }
+    static std::wstring longForm(const std::string& path) { return L"\\\\?\\" + platform::wideFromUtf8(path); }
+
+    TemporaryFolder m_root;
+    std::string m_steam;
+    std::string m_folder;
+};
+
+const std::string LongName(230, 'S');
+
+TEST(GameSearch, FindsACopyWhoseLibraryLiesDeeperThanMaxPath)
+{
+    const DeepCopy copy(LongName);
+    ASSERT_GT(copy.library().size(), static_cast<std::size_t>(MAX_PATH));
+    const TestKey key;
+    key.setText("SteamPath", copy.steam());
+
+    platform::GamePlaces places;
+    places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
+    const gamesearch::SearchSystem system;
+    const std::atomic<bool> stop = false;
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.front().folder, copy.folder());
+    EXPECT_EQ(copies.front().saveFolder, "My Documents\\DEP");
+}
+
+struct WidePathCase {
+    const char* name;
+    std::string given;
+    std::wstring expected;
+};
+
+void PrintTo(const WidePathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WidePath : public testing::TestWithParam<WidePathCase> {};
+
+TEST_P(WidePath, TakesTheLongFormOnlyNearMaxPath)
+{
+    EXPECT_TRUE(platform::widePath(GetParam().given) == GetParam().expected)
+        << platform::utf8From(platform::widePath(GetParam().given));
+}
+
+const std::wstring WideLongName(LongName.begin(), LongName.end());
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WidePath,
+    testing::Values(
+        WidePathCase{"AShortPathKeepsItsOrdinaryForm", "C:/Games/SH3/FileManager.dll", L"C:/Games/SH3/FileManager.dll"},
+        WidePathCase{"ALongPathOnADrive", "C:\\Games\\" + LongName + "\\FileManager.dll",
+                     L"\\\\?\\C:\\Games\\" + WideLongName + L"\\FileManager.dll"},
+        WidePathCase{"ALongPathWithForwardSlashesAndAStepBack",
+                     "C:/Games/Other/../" + LongName + "/./FileManager.dll",
+                     L"\\\\?\\C:\\Games\\" + WideLongName + L"\\FileManager.dll"},
+        WidePathCase{"ALongPathOnAnotherMachine", "\\\\server\\games\\" + LongName + "\\FileManager.dll",
+                     L"\\\\?\\UNC\\server\\games\\" + WideLongName + L"\\FileManager.dll"},
+        WidePathCase{"APathAlreadyInTheLongForm", "\\\\?\\C:\\" + LongName,
+                     L"\\\\?\\C:\\" + WideLongName}),
+    [](const testing::TestParamInfo<WidePathCase>& info) { return info.param.name; });
+
+// What a start in such a folder, or Browse to it, asks of the system.
+TEST(LongPath, TheLibraryOfADeepFolderIsSeenListedAndRead)
+{
+    const DeepCopy copy(LongName);
+    EXPECT_EQ(platform::pathKind(copy.library()), rules::PathKind::File);
+    EXPECT_EQ(platform::pathKind(copy.folder()), rules::PathKind::Folder);
+    std::vector<std::string> names;
+    EXPECT_TRUE(platform::walkDirectory(copy.folder(), [&names](rules::FindRecord&& entry) {
+        names.push_back(entry.name);
+    }));
+    EXPECT_NE(std::find(names.begin(), names.end(), "FileManager.dll"), names.end());
+    const platform::FileReadResult read = platform::readWholeFile(copy.library());
+    EXPECT_EQ(read.status, platform::FileReadResult::Status::Ok) << read.error;
+    EXPECT_EQ(read.bytes, makeLibraryImage(std::string("DEP")));
 }
 
 } // namespace

@@ -187,7 +187,9 @@ TEST(ChooserWindowText, FitsItsLabelsAndButtons)
 {
     RecordingMessageBoxes boxes;
     ChooserServices services;
-    services.findCopies = [](const std::atomic<bool>&) { return std::vector<gamesearch::GameCopy>{}; };
+    services.findCopies = [](const std::atomic<bool>&, const gamesearch::CopyFound&) {
+        return gamesearch::SearchResult{};
+    };
     Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
     window.setStatus("No copy of the game was found on this computer. Choose the game's folder, the one that holds "
                      "FileManager.dll, with Browse..., or press Cancel.");

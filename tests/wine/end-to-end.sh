@@ -9,6 +9,10 @@
 #                    one Error box, Return, and the program ends
 #   library-missing  no FileManager.dll in the folder given: one Error box,
 #                    Return, and the end
+#   game-running-unknown-folder
+#                    the same window open, the program started from a folder
+#                    without the game and without one: the same Error box,
+#                    and no chooser before it
 #   chooser          started from another folder without one, with Steam in
 #                    the registry as Steam writes it and two libraries in its
 #                    libraryfolders.vdf, each holding a copy: the chooser
@@ -97,7 +101,7 @@ start_helper() {
   x11_wait_until $patience "$name ready" helper_ready
 }
 
-if [[ $case == game-running ]]; then
+if [[ $case == game-running || $case == game-running-unknown-folder ]]; then
   start_helper game ready "$titled_windows" "SilentHunter3 - patrol" "a hidden window"
 fi
 
@@ -197,6 +201,9 @@ VDF
     </dev/null >"$x11_dir/reg.log" 2>&1 || x11_fail "wine reg add failed: $(cat "$x11_dir/reg.log")"
   mkdir "$x11_dir/Downloads"
   x11_spawn bunkwick env -C "$x11_dir/Downloads" wine "$bunkwick"
+elif [[ $case == game-running-unknown-folder ]]; then
+  mkdir "$x11_dir/Downloads"
+  x11_spawn bunkwick env -C "$x11_dir/Downloads" wine "$bunkwick"
 elif [[ $case == own-folder ]]; then
   mkdir "$x11_dir/Downloads"
   x11_spawn bunkwick env -C "$x11_dir/Downloads" wine "$game/${bunkwick##*/}"
@@ -271,8 +278,10 @@ ends_without_box() {
 }
 
 case $case in
-game-running | library-missing)
+game-running | library-missing | game-running-unknown-folder)
   # A second box that waited for the user would keep the program from ending.
+  x11_only_window $patience Error
+  ! x11_window_exists "Choose the game's folder" || x11_fail "the chooser came with the box"
   one_box Error
   ends_with_status_0
   unchanged

@@ -48,16 +48,20 @@ GamePlaces gamePlaces(const Environment& environment)
     const std::string& h = *home;
     const std::optional<std::string> dataHome = environment("XDG_DATA_HOME");
     if (dataHome && !dataHome->empty() && dataHome->front() == '/')
-        places.steamFolders.push_back(*dataHome + "/Steam");
+        places.steamFolders.push_back({*dataHome + "/Steam", GameSource::Steam});
     // ~/.steam/steam is the link Steam itself makes to its folder.
     const std::string flatpak = h + "/.var/app/com.valvesoftware.Steam";
     places.steamFolders.insert(places.steamFolders.end(),
-                               {h + "/.local/share/Steam", h + "/.steam/steam", flatpak + "/.local/share/Steam",
-                                flatpak + "/data/Steam", h + "/snap/steam/common/.local/share/Steam"});
+                               {{h + "/.local/share/Steam", GameSource::Steam},
+                                {h + "/.steam/steam", GameSource::Steam},
+                                {flatpak + "/.local/share/Steam", GameSource::SteamFlatpak},
+                                {flatpak + "/data/Steam", GameSource::SteamFlatpak},
+                                {h + "/snap/steam/common/.local/share/Steam", GameSource::SteamSnap}});
     places.prefixes.push_back(h + "/.wine");
-    // Lutris, Bottles (native and Flatpak), Heroic.
-    places.prefixParents = {h + "/Games", h + "/.local/share/bottles/bottles",
-                            h + "/.var/app/com.usebottles.bottles/data/bottles/bottles", h + "/Games/Heroic/Prefixes"};
+    places.prefixParents = {{h + "/Games", GameSource::Lutris},
+                            {h + "/.local/share/bottles/bottles", GameSource::Bottles},
+                            {h + "/.var/app/com.usebottles.bottles/data/bottles/bottles", GameSource::Bottles},
+                            {h + "/Games/Heroic/Prefixes", GameSource::Heroic}};
     places.otherHomes = otherUsersHomes(h);
     return places;
 }

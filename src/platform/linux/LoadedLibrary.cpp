@@ -2,13 +2,13 @@
 
 #include "FileDescriptor.h"
 #include "Holders.h"
+#include "LeaseTrust.h"
 #include "ProcessTable.h"
 #include "SystemCalls.h"
 #include "WriteLease.h"
 
 #include <chrono>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <thread>
@@ -24,13 +24,12 @@ constexpr auto aMoment = std::chrono::milliseconds(300);
 // Whether the kernel says that no other process has the file open or mapped:
 // it grants a write lease only then, at the cost of one call, where looking
 // through every process costs in proportion to what the desktop runs. It
-// says nothing for a file of another owner, and on file systems without
-// leases. Over an older overlayfs a mapping holds the file underneath, not
-// the one opened here, so a lease granted there proves nothing.
+// says nothing for a file of another owner, on file systems without
+// leases, and on those where a granted lease proves nothing.
 bool nobodyElseHasItOpen(int fd)
 {
     struct statfs system {};
-    if (::fstatfs(fd, &system) != 0 || system.f_type == OVERLAYFS_SUPER_MAGIC)
+    if (::fstatfs(fd, &system) != 0 || !leaseProvesSoleUse(system.f_type))
         return false;
     SystemCalls calls;
     const WriteLease lease(calls, fd);

@@ -1,34 +1,24 @@
 #include "SearchWalk.h"
 
-#include <algorithm>
+#include "MountTable.h"
+
 #include <dirent.h>
-#include <iterator>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-// File systems whose folders lie on another machine: NFS, SMB, SMB2, CIFS,
-// Coda, AFS, NCP, Ceph, 9P.
-bool networkFileSystem(const struct statfs& info)
-{
-    constexpr unsigned long network[] = {0x6969,     0x517B, 0xFE534D42, 0xFF534D42, 0x73757245,
-                                         0x5346414F, 0x564C, 0x00C36400, 0x01021997};
-    return std::find(std::begin(network), std::end(network), static_cast<unsigned long>(info.f_type))
-           != std::end(network);
-}
-
 // The kernel's word on the block device (or the disk a partition lies on)
 // that holds the folder: a memory stick or a card says it is removable.
-bool removableDevice(dev_t device)
+bool removableDevice(unsigned major, unsigned minor)
 {
-    const std::string block = "/sys/dev/block/" + std::to_string(major(device)) + ':' + std::to_string(minor(device));
+    const std::string block = "/sys/dev/block/" + std::to_string(major) + ':' + std::to_string(minor);
     for (const char* removable : {"/removable", "/../removable"}) {
         char flag = '0';
         const int fd = ::open((block + removable).c_str(), O_RDONLY | O_CLOEXEC);
@@ -68,6 +58,21 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     return true;
 }
 
+std::optional<std::string> searchLinkTarget(const std::string& path)
+{
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
     struct stat info {};
@@ -76,13 +81,12 @@ std::optional<FolderIdentity> folderIdentity(const std::string& folder)
     return FolderIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-bool searchableDrive(const std::string& folder)
+DriveJudgement searchableDrives()
 {
-    struct statfs fileSystem {};
-    struct stat info {};
-    if (::statfs(folder.c_str(), &fileSystem) != 0 || ::stat(folder.c_str(), &info) != 0)
-        return false;
-    return !networkFileSystem(fileSystem) && !removableDevice(info.st_dev);
+    std::ifstream file("/proc/self/mountinfo");
+    const std::string mountInfo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto table = std::make_shared<const MountTable>(mountInfo, removableDevice, searchLinkTarget);
+    return [table](const std::string& folder, DriveUse use) { return table->searchable(folder, use); };
 }
 
 } // namespace platform

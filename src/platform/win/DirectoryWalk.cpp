@@ -1,6 +1,7 @@
 #include "DirectoryWalk.h"
 
 #include "FileTime.h"
+#include "LongPath.h"
 #include "Utf16.h"
 
 #include <windows.h>
@@ -31,7 +32,7 @@ bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, co
     // In UTF-16, so that a folder of any name can be searched and a name
     // outside the ANSI code page comes back as it is.
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(wideFromUtf8(pattern).c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(widePath(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         // The root of a drive holds no "." entry and may hold nothing at all.
         return ::GetLastError() == ERROR_FILE_NOT_FOUND;
@@ -45,7 +46,7 @@ bool walkDirectory(const std::string& folder, const rules::EntryVisit& visit, co
 void readEntryDetails(const std::string& folder, rules::FindRecord& entry)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(wideFromUtf8(folder + '\\' + entry.name).c_str(), GetFileExInfoStandard, &data)) {
+    if (::GetFileAttributesExW(widePath(folder + '\\' + entry.name).c_str(), GetFileExInfoStandard, &data)) {
         entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
         entry.writeTime = secondsSince1970(data.ftLastWriteTime);
         entry.attributes = data.dwFileAttributes;

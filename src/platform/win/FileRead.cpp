@@ -1,8 +1,8 @@
 #include "FileRead.h"
 
 #include "FileHandle.h"
+#include "LongPath.h"
 #include "SystemMessage.h"
-#include "Utf16.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ FileReadResult readWholeFile(const std::string& name)
 {
     // Every failed or short read is reported with the text file streams give it on Windows.
     constexpr const char* streamReadError = "Stream read error";
-    const FileHandle file(::CreateFileW(wideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    const FileHandle file(::CreateFileW(widePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
         return {FileReadResult::Status::OpenFailed, {}, systemMessage(::GetLastError())};
@@ -36,7 +36,7 @@ std::optional<std::string> readFileStart(const std::string& name, std::size_t li
 {
     // A folder does not open without backup semantics; a device or a pipe
     // opens, but is no file on a disk.
-    const FileHandle file(::CreateFileW(wideFromUtf8(name).c_str(), GENERIC_READ,
+    const FileHandle file(::CreateFileW(widePath(name).c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};

@@ -53,10 +53,12 @@ GamePlaces gamePlaces(const Environment& environment)
     places.steamFolderValues = {{RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "SteamPath"},
                                 {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"}};
     const std::string uninstall = "Microsoft\\Windows\\CurrentVersion\\Uninstall";
-    places.installEntries = {{RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\GOG.com\\Games", "path"},
-                             {RegistryRoot::LocalMachine, "SOFTWARE\\" + uninstall, "InstallLocation"},
-                             {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\" + uninstall, "InstallLocation"},
-                             {RegistryRoot::CurrentUser, "Software\\" + uninstall, "InstallLocation"}};
+    places.installEntries = {
+        {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\GOG.com\\Games", "path", GameSource::Gog},
+        {RegistryRoot::LocalMachine, "SOFTWARE\\" + uninstall, "InstallLocation", GameSource::InstalledPrograms},
+        {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\" + uninstall, "InstallLocation",
+         GameSource::InstalledPrograms},
+        {RegistryRoot::CurrentUser, "Software\\" + uninstall, "InstallLocation", GameSource::InstalledPrograms}};
     for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles"})
         if (const std::optional<std::string> folder = environment(variable); folder && !folder->empty())
             places.programFolders.push_back(*folder);

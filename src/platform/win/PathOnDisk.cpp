@@ -1,6 +1,6 @@
 #include "PathOnDisk.h"
 
-#include "Utf16.h"
+#include "LongPath.h"
 
 #include <windows.h>
 
@@ -13,7 +13,7 @@ rules::PathKind pathKind(const std::string& path)
 {
     if (path.empty())
         return rules::PathKind::Missing;
-    const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return rules::PathKind::Missing;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? rules::PathKind::Folder : rules::PathKind::File;

@@ -1,8 +1,10 @@
 #include "SearchWalk.h"
 
 #include "FileHandle.h"
+#include "LongPath.h"
 #include "Utf16.h"
 
+#include <string_view>
 #include <windows.h>
 
 namespace platform {
@@ -10,7 +12,7 @@ namespace platform {
 bool listSearchFolder(const std::string& folder, const std::function<void(const SearchEntry&)>& visit)
 {
     const std::wstring pattern =
-        wideFromUtf8(folder) + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? L"*" : L"\\*");
+        widePath(folder + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? "*" : "\\*"));
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
                                              FIND_FIRST_EX_LARGE_FETCH);
@@ -29,9 +31,16 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     return true;
 }
 
+std::optional<std::string> searchLinkTarget(const std::string&)
+{
+    // A junction's or a link's target is not read here: its drive is judged
+    // by the path the link lies on.
+    return std::nullopt;
+}
+
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
 {
-    const FileHandle handle(::CreateFileW(wideFromUtf8(folder).c_str(), FILE_READ_ATTRIBUTES,
+    const FileHandle handle(::CreateFileW(widePath(folder).c_str(), FILE_READ_ATTRIBUTES,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
@@ -42,17 +51,27 @@ std::optional<FolderIdentity> folderIdentity(const std::string& folder)
                           (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
-bool searchableDrive(const std::string& folder)
+DriveJudgement searchableDrives()
 {
-    // A path to another machine is refused before anything touches it.
-    if (folder.size() >= 2 && (folder[0] == '\\' || folder[0] == '/') && (folder[1] == '\\' || folder[1] == '/'))
-        return false;
-    // The volume the folder lies on, also when mounted in a folder.
-    wchar_t volume[MAX_PATH + 1];
-    if (!::GetVolumePathNameW(wideFromUtf8(folder).c_str(), volume, MAX_PATH + 1))
-        return false;
-    const UINT type = ::GetDriveTypeW(volume);
-    return type == DRIVE_FIXED || type == DRIVE_RAMDISK;
+    return [](const std::string& folder, DriveUse use) {
+        const auto separator = [](char c) { return c == '\\' || c == '/'; };
+        std::string_view path = folder;
+        // A path in the system's long form names its drive after the prefix.
+        if (path.size() >= 4 && separator(path[0]) && separator(path[1]) && (path[2] == '?' || path[2] == '.')
+            && separator(path[3]))
+            path.remove_prefix(4);
+        // A path to another machine is refused as it is written; a drive is
+        // judged by its root, which Windows answers from its own table of
+        // drives, without reaching a mapped drive's server. A volume mounted
+        // in a folder is a reparse point, which the walk does not enter.
+        const bool letter = path.size() >= 2 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))
+                            && path[1] == ':' && (path.size() == 2 || separator(path[2]));
+        if (!letter)
+            return false;
+        const wchar_t root[] = {static_cast<wchar_t>(path[0]), L':', L'\\', L'\0'};
+        const UINT type = ::GetDriveTypeW(root);
+        return type == DRIVE_FIXED || type == DRIVE_RAMDISK || (type == DRIVE_REMOVABLE && use == DriveUse::StoreLibrary);
+    };
 }
 
 } // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The text of the box that ends the program while the game runs, at start
+// before the chooser as in the main window.
+std::string gameRunningNotice();
