@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails unless each Windows PROGRAM, unstripped, was built with stack
-# protection (its guard and the call that stops a program whose guard was
-# overwritten) and with the checked string functions that _FORTIFY_SOURCE
+# protection (one guard, not seeded through the cryptographic provider, and
+# the call that stops a program whose guard was overwritten) and with the
+# checked string functions that _FORTIFY_SOURCE
 # puts in where a size is known only at run time; and unless the program may
 # be loaded at any address, a high-entropy one too, with its data not
 # executable.
@@ -12,9 +13,16 @@ shift
 status=0
 for program in "$@"; do
   symbols=$("$objdump" -t "$program")
-  for symbol in __stack_chk_fail __stack_chk_guard; do
-    grep -qE "[[:space:]]${symbol}\$" <<<"$symbols" || { echo "$program: no $symbol" >&2; status=1; }
-  done
+  grep -qE "[[:space:]]__stack_chk_fail\$" <<<"$symbols" || { echo "$program: no __stack_chk_fail" >&2; status=1; }
+  # One guard, whichever runtime or library gave it: a second one would
+  # leave some functions checked against a guard nobody seeded.
+  guards=$(grep -cE "[[:space:]]__stack_chk_guard\$" <<<"$symbols" || true)
+  ((guards == 1)) || { echo "$program: $guards stack guards (__stack_chk_guard), not one" >&2; status=1; }
+  # libssp's guard, seeded through the cryptographic provider, is not linked.
+  if grep -qE "[[:space:]]__imp_CryptGenRandom\$" <<<"$symbols"; then
+    echo "$program: the stack guard is seeded through the cryptographic provider (CryptGenRandom)" >&2
+    status=1
+  fi
   checked=$( (grep -oE '[[:space:]]__[a-z]+_chk$' <<<"$symbols" || true) | sort -u | tr -d ' \t' | tr '\n' ' ')
   [[ -n $checked ]] || { echo "$program: no checked function (__memcpy_chk, __strcpy_chk, ...)" >&2; status=1; }
   headers=$("$objdump" -p "$program")
