@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails unless each Windows PROGRAM, unstripped, was built with stack
 # protection (one guard, not seeded through the cryptographic provider, and
-# the call that stops a program whose guard was overwritten) and with the
-# checked string functions that _FORTIFY_SOURCE
+# the call that stops a program whose guard was overwritten); unless one of
+# them at least carries the checked string functions that _FORTIFY_SOURCE
 # puts in where a size is known only at run time; and unless the program may
 # be loaded at any address, a high-entropy one too, with its data not
 # executable.
@@ -11,6 +11,7 @@ set -euo pipefail
 objdump=$1
 shift
 status=0
+any_checked=0
 for program in "$@"; do
   symbols=$("$objdump" -t "$program")
   grep -qE "[[:space:]]__stack_chk_fail\$" <<<"$symbols" || { echo "$program: no __stack_chk_fail" >&2; status=1; }
@@ -24,7 +25,7 @@ for program in "$@"; do
     status=1
   fi
   checked=$( (grep -oE '[[:space:]]__[a-z]+_chk$' <<<"$symbols" || true) | sort -u | tr -d ' \t' | tr '\n' ' ')
-  [[ -n $checked ]] || { echo "$program: no checked function (__memcpy_chk, __strcpy_chk, ...)" >&2; status=1; }
+  [[ -n $checked ]] && any_checked=1
   headers=$("$objdump" -p "$program")
   for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
     grep -qw "$flag" <<<"$headers" || { echo "$program: DllCharacteristics lack $flag" >&2; status=1; }
@@ -32,4 +33,8 @@ for program in "$@"; do
   echo "$program: checked functions: ${checked:-none}"
   sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$headers" | sed '$d'
 done
+# Which calls need a check at run time depends on the compiler (GCC 14 sees
+# every size in some programs that GCC 12 does not): one program among them
+# at least, the probe that copies past its buffer, has one.
+((any_checked)) || { echo "no checked function (__memcpy_chk, __strcpy_chk, ...) in any program" >&2; status=1; }
 exit $status
