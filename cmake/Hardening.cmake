@@ -38,6 +38,23 @@ if(NOT hardening_compile MATCHES "-D_FORTIFY_SOURCE=")
 endif()
 list(REMOVE_DUPLICATES hardening_compile)
 list(REMOVE_DUPLICATES hardening_link)
+# A protection the compiler refuses for its target is left out: control flow
+# protection is x86's, and dpkg-buildflags answers for the build machine, not
+# for the target of a cross build.
+# Each is tried after those taken before it, as some only mean something
+# together (-Werror=format-security with -Wformat).
+include(CheckCXXCompilerFlag)
+set(taken_flags "")
+foreach(flag IN LISTS hardening_compile)
+  string(MAKE_C_IDENTIFIER "BUNKWICK_COMPILER_TAKES_${flag}" taken)
+  list(JOIN taken_flags " " CMAKE_REQUIRED_FLAGS)
+  check_cxx_compiler_flag(${flag} ${taken})
+  if(${taken})
+    list(APPEND taken_flags ${flag})
+  endif()
+endforeach()
+unset(CMAKE_REQUIRED_FLAGS)
+set(hardening_compile ${taken_flags})
 
 set(not_debug "$<NOT:$<CONFIG:Debug>>")
 # Executables are position independent as Debian's compiler makes them by

@@ -27,15 +27,15 @@ case ${1:-} in
 # programs the desktop opens folders and Windows programs with, checked in a made-up desktop; sway,
 # xwayland, qt6-wayland, wtype, jq and python3: the end-to-end runs on a headless Wayland compositor
 # (its window list read with jq, keys typed with wtype, the game's loaded library stood in for by
-# python3).
---tests) packages+=(libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
+# python3); g++-aarch64-linux-gnu: the protections chosen for another processor.
+--tests) packages+=(g++-aarch64-linux-gnu libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
   btrfs-progs xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
   sway xwayland qt6-wayland wtype jq python3 lintian devscripts man-db appstream) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;
 --bench) packages+=(libbenchmark-dev xvfb xauth jq valgrind) ;;
 --icon) packages+=(librsvg2-bin icoutils) ;;
-# clang and its sanitizer and libFuzzer runtimes for scripts/fuzz.sh.
---fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+# The release's own clang and its sanitizer and libFuzzer runtimes for scripts/fuzz.sh.
+--fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
 # The build makes GoogleTest for Windows itself, from the sources of
 # googletest; unzip reads the download back in its test.

@@ -2,6 +2,7 @@
 #include "ProtonSaveFolder.h"
 #include "SteamLibraries.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>

@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUNKWICK_BUILD_TESTS=OFF \
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUNKWICK_BUILD_TESTS=OFF -DBUNKWICK_WARNINGS_AS_ERRORS=ON \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
 cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
@@ -45,10 +45,27 @@ unexpected=$(sed 's|/$||' <<<"$contents" | grep -vxF -f <(echo "$allowed") || tr
 [[ -z $unexpected ]] || fail "unexpected in the package: $unexpected"
 [[ $(dpkg-deb -f "$package" Section) == utils ]] || fail "section $(dpkg-deb -f "$package" Section), not utils"
 
+# Each library the program needs must come with a package in Depends: the
+# package this system installed it from, whatever that release calls it.
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libjpeg62-turbo libicu72 libc6; do
-  grep -q "$library" <<<"$depends" || fail "the computed dependencies lack $library: $depends"
-done
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort -u)
+owner() {
+  # dpkg knows a file by the path its package gave it: /lib and /usr/lib are
+  # one folder on a merged /usr, but not to dpkg.
+  local path=$1 candidate
+  for candidate in "$path" "/usr$path" "${path#/usr}" "$(realpath "$path")"; do
+    dpkg-query -S "$candidate" 2>/dev/null | head -1 | cut -d: -f1 && return 0
+  done
+  return 1
+}
+needed=$(objdump -p "$build/src/qt/bunkwick" | awk '$1 == "NEEDED" {print $2}')
+[[ -n $needed ]] || fail "objdump found no library that the program needs"
+while read -r library; do
+  path=$(ldd "$build/src/qt/bunkwick" | awk -v name="$library" '$1 == name {print $3}')
+  [[ -n $path ]] || fail "ldd cannot find $library, which the program needs"
+  from=$(owner "$path") || fail "no installed package holds $path"
+  grep -qx "$from" <<<"$depended" || fail "$library comes from $from, which the computed dependencies lack: $depends"
+done <<<"$needed"
 [[ $version == "$(sed -n 's/^project(Bunkwick VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")" ]] ||
   fail "version $version is not the project's"
 

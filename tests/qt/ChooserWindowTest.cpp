@@ -84,7 +84,7 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
     services.copyInFolder = [](const std::string&) { return std::nullopt; };
     QtChooserWindow window(services, boxes);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, Patience));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window.lblStatus->text() == c.waitForStatus && window.lstCopies->topLevelItemCount() == c.rows; },
@@ -96,7 +96,7 @@ TEST_P(ChooserWindowKeys, EndsAsThePlayerAsks)
         QTest::mouseClick(window.btnBrowse, Qt::LeftButton);
         EXPECT_TRUE(window.isVisible()) << "a cancelled picker leaves the chooser open";
         // Qt's offscreen platform gives no window the activation back.
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, Patience));
     }
     QTest::keyClick(QApplication::focusWidget(), c.key);
@@ -129,7 +129,7 @@ TEST(ChooserWindowLayout, ListsEachCopyWithItsSaveFolderFirstSelectedAndFitsItsT
     services.findCopies = [](const std::atomic<bool>&) { return TwoCopies; };
     QtChooserWindow window(services, boxes);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.lstCopies->topLevelItemCount() == 2; }, Patience));
 
     EXPECT_EQ(window.windowTitle(), "Choose the game's folder");
