@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of bunkwick.exe under Wine against the floor, the smallest Win32
-# program with one label and one button (bench/reference/), built the same
-# way; then the size of the stripped executable and the libraries it imports.
+# program with one label and one button (bench/reference/), statically linked
+# as the program is but built plainly, without its protections; then the size
+# of the stripped executable and the libraries it imports.
 # Prints one table: measure, size, median, goal, verdict.
 #
 # Usage: bench/run-windows.sh [--runs N] [--program EXE --title TITLE]

@@ -9,7 +9,7 @@ set(CMAKE_C_COMPILER ${BUNKWICK_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${BUNKWICK_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${BUNKWICK_MINGW_TRIPLE}-windres)
 
-# The libraries the build makes for Windows out of Debian's sources live in
+# The library the build makes for Windows out of Debian's sources lives in
 # the build tree (see WindowsDependencies.cmake); searches look there and
 # in MinGW's own tree, never in the build machine's.
 set(BUNKWICK_WINDOWS_DEPENDENCIES ${CMAKE_BINARY_DIR}/windows-dependencies)
@@ -19,26 +19,25 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Stack protection and the checked string functions in everything built with
-# this file: the program, its tests, and the libraries the build makes for
-# it. The checks need the optimiser to know the sizes of objects, which -Og
-# mostly leaves unknown, so the Debug build that the tests run optimises
-# with -O1. GCC links its libssp for them, here statically; its stack guard
-# comes from ADVAPI32, one of the libraries Windows always takes from its own
-# folder.
+# Stack protection and the checked string functions in everything built for
+# Windows: the program, its tests, and the library the build makes for them
+# (WindowsDependencies.cmake passes them to its build, WindowsStackGuard.cmake
+# to the project's compile lines). They are kept off the link lines, where
+# GCC would take -fstack-protector as a request for its libssp: the guard and
+# the checked functions come from the C runtime, or where it has none, from
+# the build. The checks need the optimiser to know the sizes of objects,
+# which -Og mostly leaves unknown, so the Debug build that the tests run
+# optimises with -O1.
 set(BUNKWICK_WINDOWS_PROTECTIONS "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
-set(CMAKE_C_FLAGS_INIT ${BUNKWICK_WINDOWS_PROTECTIONS})
-set(CMAKE_CXX_FLAGS_INIT ${BUNKWICK_WINDOWS_PROTECTIONS})
 set(CMAKE_C_FLAGS_DEBUG_INIT -O1)
 set(CMAKE_CXX_FLAGS_DEBUG_INIT -O1)
 
 # Everything linked in: the program then imports system libraries only and
-# runs from any folder. GCC's own linker makes it relocatable anywhere (with
+# runs from any folder, and a library the build makes needs nothing beside
+# it. GCC's own linker makes a program relocatable anywhere (with
 # high-entropy addresses) and its data not executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
-# A library the build makes links libssp in as well, so that it needs no
-# libssp-0.dll beside it.
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 
 # Tests and build steps run the Windows programs under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

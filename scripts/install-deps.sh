@@ -37,12 +37,11 @@ case ${1:-} in
 # The release's own clang and its sanitizer and libFuzzer runtimes for scripts/fuzz.sh.
 --fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
-# The build makes GoogleTest and libjpeg for Windows itself, from the sources
-# of googletest and of Debian's libjpeg-turbo source package (fetched with
-# dpkg-dev's apt-get source); unzip reads the download back in its test.
+# The build makes GoogleTest for Windows itself, from the sources of
+# googletest; unzip reads the download back in its test.
 if [[ " $* " == *" --windows "* ]]; then
   packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-             wine wine64 fonts-wine googletest dpkg-dev xvfb xauth unzip)
+             wine wine64 fonts-wine googletest xvfb xauth unzip)
 fi
 
 missing=()

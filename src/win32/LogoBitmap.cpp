@@ -1,6 +1,5 @@
 #include "LogoBitmap.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -19,24 +18,15 @@ HBITMAP makeSection(HDC dc, int width, int height, void** bits)
 
 } // namespace
 
-HBITMAP makeLogoBitmap(const DecodedPicture& picture, unsigned dpi)
+HBITMAP makeLogoBitmap(const platform::BitmapPixels& picture, unsigned dpi)
 {
     const int width = static_cast<int>(picture.width);
     const int height = static_cast<int>(picture.height);
     const HDC screen = ::GetDC(nullptr);
     void* bits = nullptr;
     HBITMAP bitmap = makeSection(screen, width, height, &bits);
-    if (bitmap) {
-        // Blue, green, red and an unused byte a pixel.
-        auto* out = static_cast<std::uint8_t*>(bits);
-        const unsigned char* in = picture.rgb.data();
-        for (std::size_t pixel = 0; pixel < std::size_t{picture.width} * picture.height; ++pixel, in += 3, out += 4) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            out[3] = 0;
-        }
-    }
+    if (bitmap)
+        std::memcpy(bits, picture.bgrx.data(), picture.bgrx.size());
     if (bitmap && dpi != 96) {
         // Scaled with smoothing, so the picture keeps its place in the
         // layout at any resolution.

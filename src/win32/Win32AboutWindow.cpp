@@ -114,7 +114,7 @@ void Win32AboutWindow::showModal()
     handle();
     // Most runs never open this window, so the picture waits until one does.
     if (m_logoSize && !m_logo) {
-        m_logo = decodeJpeg(m_logoJpeg);
+        m_logo = platform::decodePicture(m_logoJpeg, m_logoSize->width, m_logoSize->height);
         showLogo();
     }
     placeOverOwner();

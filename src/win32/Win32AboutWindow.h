@@ -2,7 +2,8 @@
 
 #include "AboutWindowView.h"
 #include "ControlLayout.h"
-#include "JpegDecoder.h"
+#include "JpegSize.h"
+#include "PictureDecoder.h"
 
 #include <windows.h>
 
@@ -64,7 +65,7 @@ private:
     // which the layout needs from the start.
     std::span<const unsigned char> m_logoJpeg;
     std::optional<PictureSize> m_logoSize;
-    std::optional<DecodedPicture> m_logo;
+    std::optional<platform::BitmapPixels> m_logo;
     HBITMAP m_logoBitmap = nullptr;
     bool m_open = false;
     // What the window shows, kept for when it is made. Lefts and widths in

@@ -1,6 +1,7 @@
 #include "ClassGetFileInfo.h"
 
 #include "CurrentFolderGuard.h"
+#include "HiddenFile.h"
 #include "TemporaryFolder.h"
 
 #include <chrono>
@@ -36,6 +37,7 @@ TEST_F(GetFileInfo, SkipsFoldersAndHiddenFiles)
 {
     folder.makeFolder("FileManager.dll");
     folder.write(".ReadMe.htm", "");
+    hideFile(folder.at(".ReadMe.htm"));
     TGetFileInfo files;
     files.SetFolder(".");
     EXPECT_EQ(files.IndexOfFile("FileManager.dll"), -1);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -74,22 +75,25 @@ void expectEveryControlInside(HWND window)
         EXPECT_TRUE(insideClientArea(child)) << "control " << ::GetDlgCtrlID(child);
 }
 
-int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+// The family of the font drawn where Tahoma is asked for, as the font's own
+// tables name it: Tahoma itself, or what stands in for it.
+std::wstring familyDrawnForTahoma()
 {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool tahomaInstalled()
-{
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    std::wcscpy(wanted.lfFaceName, L"Tahoma");
-    bool found = false;
+    const HFONT font = ::CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
     const HDC screen = ::GetDC(nullptr);
-    ::EnumFontFamiliesExW(screen, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    const HGDIOBJ old = ::SelectObject(screen, font);
+    std::wstring family;
+    if (const UINT size = ::GetOutlineTextMetricsW(screen, 0, nullptr)) {
+        std::vector<char> metrics(size);
+        auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+        if (::GetOutlineTextMetricsW(screen, size, outline))
+            family = reinterpret_cast<const wchar_t*>(metrics.data() + reinterpret_cast<std::uintptr_t>(outline->otmpFamilyName));
+    }
+    ::SelectObject(screen, old);
     ::ReleaseDC(nullptr, screen);
-    return found;
+    ::DeleteObject(font);
+    return family;
 }
 
 // A check that passes for the wrong reason is no check: the session must be
@@ -99,8 +103,10 @@ TEST(SessionUnderTest, HasTheResolutionAndFontsItNames)
     Win32MainWindow window(::GetModuleHandleW(nullptr));
     EXPECT_EQ(ControlLayout::dpiOf(window.handle()),
               static_cast<unsigned>(std::stoi(sessionSetting("BUNKWICK_SESSION_DPI", "96"))));
-    EXPECT_EQ(tahomaInstalled(), sessionSetting("BUNKWICK_SESSION_FONTS", "wine") == "wine")
-        << "Tahoma stands in a prefix with Wine's fonts, and in no other";
+    const std::wstring family = familyDrawnForTahoma();
+    EXPECT_EQ(family == L"Tahoma", sessionSetting("BUNKWICK_SESSION_FONTS", "wine") == "wine")
+        << "Tahoma is drawn in a prefix with Wine's fonts, and in no other; here "
+        << std::string(family.begin(), family.end());
 }
 
 struct NameCase {

@@ -2,7 +2,7 @@
 # bunkwick.exe under Wine, on the Wine session's display with openbox,
 # driven by xdotool like a player, in a made-up game folder.
 # Usage: end-to-end.sh CASE STATE BUNKWICK TITLED_WINDOWS FILE_HOLDER MAKE_DEMO_FOLDER
-#                      WINDOW_TEXTS PLANTED_VERSION_LIBRARY
+#                      WINDOW_TEXTS PLANTED_VERSION_LIBRARY CARELESS_LOADER
 #
 #   main-window      the main window shows the stored name; Cancel ends it
 #   game-running     another Wine program's window is titled like the game's:
@@ -47,8 +47,10 @@
 #                    a version.dll that logs its callers lies beside the
 #                    program (in the game's folder, or in another folder the
 #                    program starts from, and then in the game's folder too),
-#                    with Wine told to prefer it as Windows would: the
-#                    program works, and no call of its own reaches that copy
+#                    with Wine told to prefer it as Windows would: a careless
+#                    program there that names version.dll without a path
+#                    calls the planted copy, yet Bunkwick works, and no call
+#                    of its own reaches that copy
 #   ordinary-user    an ordinary Linux user, in a prefix of its own, saves
 #                    over a library that belongs to root: one Error box that
 #                    gives the library's Linux path and Linux's remedies, and
@@ -58,7 +60,7 @@
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 case=$1 state=$2 bunkwick=$3 titled_windows=$4 file_holder=$5 make_demo_folder=$6 window_texts=$7
-planted_library=$8
+planted_library=$8 careless_loader=$9
 source "$here/wine-environment.sh" "$state"
 source "$here/../e2e/x11-session.sh"
 source "$here/../e2e/russian-locale.sh"
@@ -236,6 +238,16 @@ elif [[ $case == planted-* ]]; then
   fi
   cp "$bunkwick" "$planted_library" "$from/"
   cp "$planted_library" "$from/comctl32.dll"
+  # The planted copy is in reach: a careless program in the same folder
+  # calls it. Wine 8's own libraries load it at start of themselves; Wine 10's
+  # do not, so this is what shows it under either.
+  cp "$careless_loader" "$from/"
+  careless=${careless_loader##*/}
+  status=0
+  timeout 60 env -C "$from" wine "$from/$careless" </dev/null >/dev/null 2>&1 || status=$?
+  ((status == 0)) || x11_fail "the careless program could not call version.dll (status $status)"
+  grep -v '^loaded into' "$from/version.dll.log" | grep -qiF "\\$careless" ||
+    x11_fail "the careless program's call did not reach the planted version.dll: $(cat "$from/version.dll.log" 2>&1)"
   if [[ $case == planted-in-game-folder ]]; then
     x11_spawn bunkwick env -C "$game" wine "$game/${bunkwick##*/}"
   else
@@ -432,11 +444,10 @@ planted-in-game-folder | planted-elsewhere)
   x11_wait_until $patience "close of the About window" bash -c "! xdotool search --onlyvisible --name '^About Bunkwick\$' >/dev/null"
   xdotool key --delay 100 alt+f x
   ends_with_status_0
-  # The planted copy was in reach (Wine's own libraries load it while the
-  # process starts), yet no call from the program's own module came to it.
+  # The planted copy was in reach, as the careless program showed, yet no
+  # call from the program's own module came to it.
   logs=("$from/version.dll.log")
   [[ $from == "$game" ]] || logs+=("$game/version.dll.log")
-  [[ -s $from/version.dll.log ]] || x11_fail "the planted version.dll beside the program was never loaded"
   [[ ! -e $from/comctl32.dll.log ]] || x11_fail "the planted comctl32.dll was loaded: $(cat "$from/comctl32.dll.log")"
   exe_name=${bunkwick##*/}
   for log in "${logs[@]}"; do

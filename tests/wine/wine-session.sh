@@ -31,7 +31,9 @@ logpixels() {
 set_dpi() {
   local dpi=$1
   [[ $(logpixels) == "$dpi" ]] && return 0
+  # Wine 8 reads the user's value, Wine 10 the current hardware profile's.
   wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
   wineserver -k </dev/null >/dev/null 2>&1 || true
   wineserver -w </dev/null >/dev/null 2>&1 || true
   wineserver -p </dev/null >/dev/null 2>&1 || true
@@ -66,6 +68,11 @@ start | start-stock)
   wineserver -p </dev/null >/dev/null 2>&1 || true
   wine cmd /c exit </dev/null >/dev/null 2>&1
   if [[ $action == start-stock ]]; then
+    # Debian 12's Wine finds none of its own fonts, Debian 13's finds them
+    # in its own folder: in either, a wider font is drawn for Tahoma here,
+    # as in a prefix that lacks it.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v Tahoma /t REG_SZ \
+      /d 'DejaVu Sans' /f </dev/null >/dev/null 2>&1
     set_dpi "$3"
     exit 0
   fi

@@ -1,5 +1,6 @@
 #include "FolderPicker.h"
 
+#include "ComObject.h"
 #include "SystemFunction.h"
 #include "SystemMessage.h"
 #include "Utf16.h"
@@ -8,26 +9,6 @@
 
 namespace platform {
 namespace {
-
-// Releases a COM object on every way out.
-template <typename Interface>
-class Held {
-public:
-    Held() = default;
-    ~Held()
-    {
-        if (m_object)
-            m_object->Release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-    Interface** out() { return &m_object; }
-    Interface* operator->() const { return m_object; }
-
-private:
-    Interface* m_object = nullptr;
-};
 
 FolderPick failed(const char* step, HRESULT result)
 {
@@ -56,7 +37,7 @@ FolderPick pickFolder(HWND owner, const std::string& title)
     [[maybe_unused]] static const HRESULT com =
         initializeCom(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 
-    Held<IFileOpenDialog> dialog;
+    ComObject<IFileOpenDialog> dialog;
     HRESULT result = createInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                                     reinterpret_cast<void**>(dialog.out()));
     if (FAILED(result))
@@ -70,7 +51,7 @@ FolderPick pickFolder(HWND owner, const std::string& title)
         return {};
     if (FAILED(result))
         return failed("show its folder picker", result);
-    Held<IShellItem> item;
+    ComObject<IShellItem> item;
     result = dialog->GetResult(item.out());
     if (FAILED(result))
         return failed("say which folder was picked", result);

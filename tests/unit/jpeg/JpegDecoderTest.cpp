@@ -1,4 +1,5 @@
 #include "JpegDecoder.h"
+#include "ReferencePicture.h"
 #include "ScratchFiles.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ TEST(JpegDecoder, DecodesTheLogoTo64By64WithItsColours)
     EXPECT_NEAR(picture->rgb[corner], 0x1d, 8);
     EXPECT_NEAR(picture->rgb[corner + 1], 0x35, 8);
     EXPECT_NEAR(picture->rgb[corner + 2], 0x57, 8);
+}
+
+// The reference the Windows build's decoder is held to is what this decoder
+// gives, to the byte.
+TEST(JpegDecoder, DecodesTheLogoToThePixelsOfTheReferencePicture)
+{
+    const std::optional<DecodedPicture> picture = decodeJpeg(bytesOf(readTestFile(logoFile)));
+    ASSERT_TRUE(picture);
+    const ReferencePicture reference = ReferencePicture::logo();
+    EXPECT_EQ(picture->width, reference.width);
+    EXPECT_EQ(picture->height, reference.height);
+    EXPECT_TRUE(picture->rgb == reference.rgb) << "Logo.jpg changed: write tests/data/Logo.ppm anew with djpeg";
 }
 
 // The size comes from the header alone: a picture cut after its headers
