@@ -49,10 +49,24 @@ cp "$work/game/FileManager.dll" "$work/library-before"
 chown -R "$player:" "$work/runtime" "$work/home" "$work/game"
 chmod 0755 "$work/bunkwick"
 session=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8)
-# An instrumented build's program reports where the test run looks.
+# An instrumented build's program reports where the test run looks. The
+# user may not reach the run's folder (a build below /root), and newer
+# sanitizers stop the program when they cannot make it: the reports go to a
+# folder of the user's, and into the run's folder when the test ends.
+mkdir -m 1777 "$work/reports"
+run_reports=""
 for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-  [[ -z ${!variable:-} ]] || session+=("$variable=${!variable}")
+  value=${!variable:-}
+  [[ -n $value ]] || continue
+  if [[ $value =~ (^|:)log_path=([^:]*) ]]; then
+    run_reports=${BASH_REMATCH[2]%/*}
+    value=${value/"log_path=${BASH_REMATCH[2]}"/"log_path=$work/reports/${BASH_REMATCH[2]##*/}"}
+  fi
+  session+=("$variable=$value")
 done
+x11_before_removal() {
+  [[ -z $run_reports ]] || find "$work/reports" -type f -exec cp {} "$run_reports/" \;
+}
 
 # as_player NAME COMMAND...: starts COMMAND as the user in the background,
 # its output going to NAME.log, and leaves its process id in x11_last_pid.

@@ -44,6 +44,9 @@ x11_cleanup() {
       cat "$log" >&2
     done
   fi
+  # A script may keep something of its folder first, once its programs have
+  # ended.
+  if declare -F x11_before_removal >/dev/null; then x11_before_removal; fi
   rm -rf "$x11_dir"
   exit "$status"
 }

@@ -96,11 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
         DriveCase{"empty_path", "", false, false}),
     [](const testing::TestParamInfo<DriveCase>& info) { return info.param.what; });
 
-TEST(DriveOfPath, OnATableWithoutTheRootIsNone)
+// As a chroot sees it: the mount that holds its root is not listed.
+TEST(DriveOfPath, OnATableWithoutTheRootTheRestLiesOnTheRootsOwnDrive)
 {
     const platform::MountTable table(
         "43 22 0:50 / /mnt/nas rw - nfs4 nas:/export rw\nbroken line\n", [](unsigned, unsigned) { return false; },
         [](const std::string&) { return std::nullopt; });
+    EXPECT_TRUE(table.searchable("/home/player", DriveUse::StoreLibrary));
+    EXPECT_FALSE(table.searchable("/mnt/nas/Games", DriveUse::StoreLibrary));
+}
+
+TEST(DriveOfPath, OnATableThatCouldNotBeReadIsNone)
+{
+    const platform::MountTable table("", [](unsigned, unsigned) { return false; },
+                                     [](const std::string&) { return std::nullopt; });
     EXPECT_FALSE(table.searchable("/home/player", DriveUse::StoreLibrary));
 }
 

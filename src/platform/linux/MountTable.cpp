@@ -72,6 +72,14 @@ MountTable::MountTable(std::string_view mountInfo, const RemovableDevice& remova
         mount.removable = major != 0 && removable(major, minor);
         m_mounts.push_back(std::move(mount));
     }
+    // In a chroot the kernel leaves out the mount that holds the new root, as
+    // its mount point lies outside it: what no listed mount covers lies on
+    // that file system, the one the program itself was started from. A table
+    // that could not be read at all still covers nothing.
+    const bool rootListed =
+        std::any_of(m_mounts.begin(), m_mounts.end(), [](const Mount& mount) { return mount.point == "/"; });
+    if (!m_mounts.empty() && !rootListed)
+        m_mounts.insert(m_mounts.begin(), Mount{"/", false, false});
 }
 
 const MountTable::Mount* MountTable::mountOf(std::string_view path) const
