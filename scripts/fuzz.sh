@@ -2,10 +2,11 @@
 # Builds the libFuzzer targets (preset "fuzz", clang with sanitizers) and
 # runs one of them for a bounded time: version-resource, the reader of
 # version resources; jpeg-picture, the logo's size reader and decoder;
-# key-values, the reader of Steam's library list and manifests. The
+# key-values, the reader of Steam's library list and manifests;
+# mo-catalogue, the reader of the catalogues and their plural rule. The
 # corpus it grows is kept in build/fuzz/corpus and taken up again by the
 # next run; a find is written to build/fuzz/finds.
-# Usage: scripts/fuzz.sh version-resource|jpeg-picture|key-values [SECONDS]   (default 120)
+# Usage: scripts/fuzz.sh version-resource|jpeg-picture|key-values|mo-catalogue [SECONDS]   (default 120)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-}
@@ -14,7 +15,8 @@ case $target in
 version-resource) max_len=4096 ;;
 jpeg-picture) max_len=8192 ;;
 key-values) max_len=4096 ;;
-*) echo "Usage: $0 version-resource|jpeg-picture|key-values [SECONDS]" >&2; exit 2 ;;
+mo-catalogue) max_len=4096 ;;
+*) echo "Usage: $0 version-resource|jpeg-picture|key-values|mo-catalogue [SECONDS]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh --fuzz
