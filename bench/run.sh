@@ -186,6 +186,14 @@ row "game search, warm" "4 Steam libraries, 6 prefixes" "$(printf '%.1f ms' "$se
 first_copy=$(benchmark_medians "$work/search.json" | awk 'index($1, "FirstCopyAmongACrowd") == 1 { print $2 }')
 row "first copy shown, warm" "25,000 folders in a prefix" "$(printf '%.1f ms' "$first_copy")" "measured" "-"
 
+echo "== The player's words from a catalogue" >&2
+"$build/bench/bench_catalogue_words" "${google_benchmark[@]}" >"$work/words.json"
+first_word=$(benchmark_medians "$work/words.json" | awk '$1 ~ /^FirstWord/ { print $2 }')
+next_word=$(benchmark_medians "$work/words.json" | awk '$1 ~ /^NextWord/ { print $2 }')
+row "first word (catalogue opened, one text)" "400 messages" "$(printf '%.2f us' "$first_word")" "<= 50 us" \
+  "$(verdict "$first_word" 50)"
+row "each word after" "400 messages" "$(printf '%.3f us' "$next_word")" "measured" "-"
+
 {
   echo
   machine
