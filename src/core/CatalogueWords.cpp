@@ -8,33 +8,20 @@
 
 namespace rules {
 
-namespace {
-
-struct Found {
-    std::once_flag once;
-    std::function<std::string_view()> find;
-    std::optional<MoCatalogue> catalogue;
-
-    const MoCatalogue& get()
-    {
-        std::call_once(once, [this] {
-            catalogue.emplace(find());
-            find = nullptr;
-        });
-        return *catalogue;
-    }
-};
-
-} // namespace
-
 Words catalogueWords(std::function<std::string_view()> find)
 {
-    auto found = std::make_shared<Found>();
-    found->find = std::move(find);
+    // Both functions and their copies share the one catalogue, opened by
+    // whichever is asked first, on whatever thread.
+    auto once = std::make_shared<std::once_flag>();
+    auto catalogue = std::make_shared<std::optional<MoCatalogue>>();
+    auto opened = [once, catalogue, find = std::move(find)]() -> const MoCatalogue& {
+        std::call_once(*once, [&] { catalogue->emplace(find()); });
+        return **catalogue;
+    };
     return Words{
-        [found](const char* english) { return std::string(found->get().text(english).value_or(english)); },
-        [found](const char* one, const char* other, unsigned long count) {
-            return std::string(found->get().plural(one, count).value_or(count == 1 ? one : other));
+        [opened](const char* english) { return std::string(opened().text(english).value_or(english)); },
+        [opened](const char* one, const char* other, unsigned long count) {
+            return std::string(opened().plural(one, count).value_or(count == 1 ? one : other));
         },
     };
 }
