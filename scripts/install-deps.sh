@@ -11,9 +11,11 @@ set -euo pipefail
 # xdg-utils hands ReadMe.htm to the desktop; without a desktop of its own it
 # learns the file's type with `file`, which the package check needs as well.
 # dpkg-dev: dpkg-buildflags for Debian's protections, and dpkg-shlibdeps for
-# the Debian package's dependencies. gettext: msgfmt compiles the catalogues.
+# the Debian package's dependencies. nlohmann-json3-dev reads Heroic's
+# records, in both builds; libyaml-cpp-dev reads Lutris' game files.
+# gettext: msgfmt compiles the catalogues.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libpng-dev libicu-dev fonts-wine fonts-dejavu-core
-  xdg-utils file dpkg-dev gettext)
+  xdg-utils file dpkg-dev nlohmann-json3-dev libyaml-cpp-dev gettext)
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;

@@ -2,6 +2,7 @@
 
 #include "GameLibrary.h"
 #include "KeyValue.h"
+#include "LauncherRecords.h"
 #include "LibraryName.h"
 #include "SteamLibraries.h"
 
@@ -48,6 +49,7 @@ SearchResult CopySearch::search(const platform::GamePlaces& places)
         }
     for (const std::string& folder : places.programFolders)
         searchTree(folder, m_limits.programFolderDepth, platform::GameSource::ProgramFiles, platform::DriveUse::Walk);
+    searchLaunchers(places);
     for (const std::string& prefix : places.prefixes)
         searchPrefix(prefix, platform::GameSource::WinePrefix);
     for (const platform::GamePlace& place : places.prefixParents) {
@@ -184,10 +186,7 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth, platform
         // A copy's own folders hold the game's data, not further copies.
         if (holdsLibrary) {
             if (std::optional<GameCopy> copy = copyAt(next.folder, m_system)) {
-                copy->source = source;
-                if (m_found)
-                    m_found(*copy);
-                m_result.copies.push_back(std::move(*copy));
+                report(std::move(*copy), source);
                 continue;
             }
         }
@@ -198,6 +197,48 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth, platform
             waiting.push_back({folder, next.depth - 1, links.count(name) ? linkEnd(folder) : below(next.drivePath, name)});
         }
     }
+}
+
+void CopySearch::searchLaunchers(const platform::GamePlaces& places)
+{
+    const LauncherRecords records(m_system, [this](const std::string& path) { return reachable(path); },
+                                  m_limits.storeFileBytes, m_limits.foldersPerPlace);
+    for (const RecordedGame& game : records.heroicGames(places))
+        searchRecordedGame(game, platform::GameSource::Heroic);
+    for (const RecordedGame& game : records.lutrisGames(places))
+        searchRecordedGame(game, platform::GameSource::Lutris);
+}
+
+void CopySearch::searchRecordedGame(const RecordedGame& game, platform::GameSource source)
+{
+    const std::string folder = systemPath(game.folder);
+    if (stopped() || !reachable(folder))
+        return;
+    const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
+    if (!identity || m_entered.count(*identity))
+        return;
+    // A folder that holds no copy is left to the walks, which may find
+    // one below it.
+    std::optional<GameCopy> copy = copyAt(folder, m_system, reachable(game.prefix) ? systemPath(game.prefix) : "");
+    if (!copy)
+        return;
+    m_entered.insert(*identity);
+    report(std::move(*copy), source);
+}
+
+bool CopySearch::reachable(const std::string& path) const
+{
+    const std::string place = systemPath(path);
+    return !place.empty() && !inOtherHome(place)
+           && m_system.searchableDrive(linkEnd(place), platform::DriveUse::StoreLibrary);
+}
+
+void CopySearch::report(GameCopy copy, platform::GameSource source)
+{
+    copy.source = source;
+    if (m_found)
+        m_found(copy);
+    m_result.copies.push_back(std::move(copy));
 }
 
 std::string CopySearch::linkEnd(std::string path) const

@@ -2,6 +2,7 @@
 
 #include "GameCopy.h"
 #include "GamePlaces.h"
+#include "RecordedGame.h"
 #include "SearchResult.h"
 #include "SearchSystem.h"
 
@@ -51,6 +52,15 @@ private:
     // The game folders the library's manifests name.
     std::set<std::string> installDirs(const std::string& steamApps);
     void searchPrefix(const std::string& prefix, platform::GameSource source);
+    // The games launchers' records name, each folder entered once as a
+    // copy, never walked below.
+    void searchLaunchers(const platform::GamePlaces& places);
+    void searchRecordedGame(const RecordedGame& game, platform::GameSource source);
+    // Whether a path a store or launcher names may be touched: judged by
+    // where the links at its end lead, as a drive may never answer once
+    // touched.
+    bool reachable(const std::string& path) const;
+    void report(GameCopy copy, platform::GameSource source);
     // Walks the place; `followed` names the links among its own folders
     // that are taken as folders.
     void searchTree(const std::string& root, std::size_t depth, platform::GameSource source, platform::DriveUse use,

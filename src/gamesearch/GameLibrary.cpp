@@ -2,11 +2,12 @@
 
 #include "LibraryName.h"
 #include "NameField.h"
+#include "PrefixSaveFolder.h"
 #include "ProtonSaveFolder.h"
 
 namespace gamesearch {
 
-std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& system)
+std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& system, const std::string& prefix)
 {
     // Only the bytes up to the field's end are read: a library is some
     // megabytes, and a search may meet many.
@@ -16,7 +17,10 @@ std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& sy
         return std::nullopt;
     const std::string name = system.decodeName(rules::readNameField(*start));
     GameCopy copy{folder, "My Documents\\" + name};
-    copy.savePlace = saveFolderOfCopy(folder, name, system);
+    if (!prefix.empty())
+        copy.savePlace = prefixSaveFolder(prefix, name, system);
+    if (!copy.savePlace)
+        copy.savePlace = saveFolderOfCopy(folder, name, system);
     return copy;
 }
 

@@ -25,6 +25,15 @@ struct GamePlace {
     GameSource source;
 };
 
+// One copy of Heroic's records: a list of the games it installed
+// (installed.json, for GOG games or for Epic's through legendary), and the
+// folder of its settings for each game (GamesConfig), which name the game's
+// Wine prefix.
+struct HeroicRecords {
+    std::string installedList;
+    std::string gameSettings;
+};
+
 // Where this system's stores and installers put games, each list in the
 // order it is searched.
 struct GamePlaces {
@@ -35,6 +44,12 @@ struct GamePlaces {
     std::vector<RegistryEntries> installEntries;
     // Folders that hold programs a few levels down.
     std::vector<std::string> programFolders;
+    // Launchers' own records of the games they installed: Heroic's, with the
+    // folders in which it makes a prefix named after a game's folder when
+    // its settings name none; then the folders of Lutris' game files.
+    std::vector<HeroicRecords> heroicRecords;
+    std::vector<std::string> heroicPrefixFolders;
+    std::vector<std::string> lutrisGameFolders;
     // Wine prefixes, then folders each of whose folders is a prefix.
     std::vector<std::string> prefixes;
     std::vector<GamePlace> prefixParents;

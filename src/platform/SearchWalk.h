@@ -31,9 +31,10 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
 // when it is no folder or cannot be opened.
 std::optional<FolderIdentity> folderIdentity(const std::string& folder);
 
-// What the path names when it is a symbolic link, as the link holds it
-// (a relative target is relative to the link's folder); nothing when it is
-// no link. Reads the link alone, never what it leads to.
+// What the path names when it is a symbolic link, or on Windows a junction,
+// as the link holds it (a relative target is relative to the link's
+// folder); nothing when it is no link. Reads the link alone, never what it
+// leads to.
 std::optional<std::string> searchLinkTarget(const std::string& path);
 
 // Why a search comes to a folder: walking a place where games are put, or

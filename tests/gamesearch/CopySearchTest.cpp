@@ -252,6 +252,37 @@ std::string huge()
     return list + " }";
 }
 
+// The drive below `net` is a network drive that would not answer: any
+// call that reaches it before it is judged would hang, and fails the test.
+void networkDriveAt(gamesearch::SearchSystem& system, const std::string& net)
+{
+    const auto onNet = [net](const std::string& path) {
+        return path.rfind(net, 0) == 0 && (path.size() == net.size() || path[net.size()] == '/');
+    };
+    system.folderIdentity = [onNet, identify = system.folderIdentity](const std::string& folder) {
+        if (onNet(folder))
+            ADD_FAILURE() << "the network drive was touched at " << folder;
+        return identify(folder);
+    };
+    system.listFolder = [onNet, list = system.listFolder](const std::string& folder,
+                                                          const gamesearch::SearchSystem::Visit& visit) {
+        if (onNet(folder))
+            ADD_FAILURE() << "the network drive was listed at " << folder;
+        return list(folder, visit);
+    };
+    system.readFileStart = [onNet, read = system.readFileStart](const std::string& file, std::size_t limit) {
+        if (onNet(file))
+            ADD_FAILURE() << "the network drive was read at " << file;
+        return read(file, limit);
+    };
+    system.saveFolderPath = [onNet, save = system.saveFolderPath](const std::string& folder, const std::string& name) {
+        if (onNet(folder))
+            ADD_FAILURE() << "the network drive's prefix was searched at " << folder;
+        return save(folder, name);
+    };
+    system.searchableDrive = [onNet](const std::string& folder, platform::DriveUse) { return !onNet(folder); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
     testing::Values(
@@ -339,26 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {},
                  [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
-                     // The drive below net/ would not answer: any call that
-                     // reaches it before it is judged would hang.
-                     const std::string net = home.at("net");
-                     const auto onNet = [net](const std::string& path) {
-                         return path.rfind(net, 0) == 0 && (path.size() == net.size() || path[net.size()] == '/');
-                     };
-                     system.folderIdentity = [onNet, identify = system.folderIdentity](const std::string& folder) {
-                         if (onNet(folder))
-                             ADD_FAILURE() << "the network drive was touched at " << folder;
-                         return identify(folder);
-                     };
-                     system.listFolder = [onNet, list = system.listFolder](const std::string& folder,
-                                                                           const gamesearch::SearchSystem::Visit& visit) {
-                         if (onNet(folder))
-                             ADD_FAILURE() << "the network drive was listed at " << folder;
-                         return list(folder, visit);
-                     };
-                     system.searchableDrive = [onNet](const std::string& folder, platform::DriveUse) {
-                         return !onNet(folder);
-                     };
+                     networkDriveAt(system, home.at("net"));
                  }},
         HomeCase{"removable_drive_entered_only_as_a_steam_library",
                  [](MadeUpHome& home) {
@@ -474,5 +486,247 @@ TEST(SavePlaces, AreTheFolderEachCopySavesInWhereThatIsKnown)
     for (std::size_t copy = 0; copy < places.size(); ++copy)
         EXPECT_EQ(found.copies[copy].savePlace, places[copy]) << found.copies[copy].folder;
 }
+
+} // namespace
+
+namespace {
+
+// A copy a launcher's records name, as a case expects it: its folder below
+// the home, whose it is, and where its saved games land, below the home.
+struct RecordedCopy {
+    std::string folder;
+    platform::GameSource source;
+    std::optional<std::string> savePlace;
+};
+
+struct LauncherCase {
+    const char* what;
+    std::function<void(MadeUpHome&)> make;
+    std::vector<RecordedCopy> copies;
+    std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
+
+    friend void PrintTo(const LauncherCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class LauncherHome : public testing::TestWithParam<LauncherCase> {};
+
+TEST_P(LauncherHome, ListsTheCopiesTheRecordsNameWithTheirPrefixesSaveFolder)
+{
+    MadeUpHome home;
+    GetParam().make(home);
+    const gamesearch::SearchResult found =
+        searchHome({GetParam().what, [](MadeUpHome&) {}, {}, GetParam().adjust}, home);
+    std::vector<gamesearch::GameCopy> copies;
+    for (const RecordedCopy& copy : GetParam().copies) {
+        copies.push_back({home.at(copy.folder), "My Documents\\SH3", copy.source});
+        if (copy.savePlace)
+            copies.back().savePlace = home.at(*copy.savePlace);
+    }
+    EXPECT_EQ(found.copies, copies);
+    for (std::size_t copy = 0; copy < std::min(copies.size(), found.copies.size()); ++copy)
+        EXPECT_EQ(found.copies[copy].savePlace, copies[copy].savePlace) << found.copies[copy].folder;
+}
+
+const std::string heroicGames = "Games/Heroic/";
+const std::string gogList = ".config/heroic/gog_store/installed.json";
+const std::string flatpakHeroic = ".var/app/com.heroicgameslauncher.hgl/config/";
+const std::string heroicDocuments = "/drive_c/users/player/Documents/SH3";
+
+// Heroic's list of one GOG game installed in that folder, as it writes it.
+std::string gogInstalled(const MadeUpHome& home, const std::string& folder, const std::string& appName = "1207658691")
+{
+    return R"({"installed": [{"platform": "windows", "executable": "", "install_path": ")" + home.at(folder)
+           + R"(", "appName": ")" + appName + R"(", "is_dlc": false}]})";
+}
+
+// Heroic's settings for the game, naming its prefix.
+std::string heroicSettings(const MadeUpHome& home, const std::string& prefix, const std::string& appName = "1207658691")
+{
+    return "{\"" + appName + "\": {\"winePrefix\": \"" + home.at(prefix)
+           + R"(", "wineVersion": {"type": "wine"}}, "version": "v0", "explicit": true})";
+}
+
+// A Lutris game file naming the game's program and its prefix.
+std::string lutrisGame(const MadeUpHome& home, const std::string& exe, const std::string& prefix)
+{
+    return "game:\n  arch: win64\n  exe: " + home.at(exe) + "\n  prefix: " + home.at(prefix)
+           + "\nname: Silent Hunter III\nrunner: wine\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, LauncherHome,
+    testing::Values(
+        LauncherCase{"heroic_default_install_outside_any_prefix",
+                     [](MadeUpHome& home) {
+                         home.copy(heroicGames + "Silent Hunter 3");
+                         home.file(gogList, gogInstalled(home, heroicGames + "Silent Hunter 3"));
+                         home.file(".config/heroic/GamesConfig/1207658691.json",
+                                   heroicSettings(home, heroicGames + "Prefixes/default/Silent Hunter 3"));
+                         winePrefix(home, heroicGames + "Prefixes/default/Silent Hunter 3");
+                     },
+                     {{heroicGames + "Silent Hunter 3", Heroic,
+                       heroicGames + "Prefixes/default/Silent Hunter 3" + heroicDocuments}}},
+        LauncherCase{"heroic_older_prefix_found_by_the_games_folder_without_settings",
+                     [](MadeUpHome& home) {
+                         home.copy(heroicGames + "SH3");
+                         home.file(gogList, gogInstalled(home, heroicGames + "SH3"));
+                         winePrefix(home, heroicGames + "Prefixes/SH3");
+                     },
+                     {{heroicGames + "SH3", Heroic, heroicGames + "Prefixes/SH3" + heroicDocuments}}},
+        LauncherCase{"heroic_current_default_prefix_before_the_older_one",
+                     [](MadeUpHome& home) {
+                         home.copy(heroicGames + "SH3");
+                         home.file(gogList, gogInstalled(home, heroicGames + "SH3"));
+                         winePrefix(home, heroicGames + "Prefixes/SH3");
+                         winePrefix(home, heroicGames + "Prefixes/default/SH3");
+                     },
+                     {{heroicGames + "SH3", Heroic, heroicGames + "Prefixes/default/SH3" + heroicDocuments}}},
+        LauncherCase{"heroic_proton_prefix_holds_its_drive_in_pfx",
+                     [](MadeUpHome& home) {
+                         home.copy("Library/SH3");
+                         home.file(gogList, gogInstalled(home, "Library/SH3"));
+                         home.file(".config/heroic/GamesConfig/1207658691.json", heroicSettings(home, "Proton/SH3"));
+                         home.file("Proton/SH3/pfx/system.reg", "WINE REGISTRY Version 2\n");
+                         home.folder("Proton/SH3/pfx/drive_c/users/steamuser/Documents");
+                     },
+                     {{"Library/SH3", Heroic, std::string("Proton/SH3/pfx/drive_c/users/steamuser/Documents/SH3")}}},
+        LauncherCase{"flatpak_heroic_epic_game_through_legendary",
+                     [](MadeUpHome& home) {
+                         home.copy("Games/Heroic/SilentHunter3");
+                         home.file(flatpakHeroic + "legendary/installed.json",
+                                   R"({"Quail": {"app_name": "Quail", "install_path": ")"
+                                       + home.at("Games/Heroic/SilentHunter3") + R"(", "platform": "Windows"}})");
+                         home.file(flatpakHeroic + "heroic/GamesConfig/Quail.json",
+                                   heroicSettings(home, "Games/Heroic/Prefixes/default/Silent Hunter 3", "Quail"));
+                         winePrefix(home, "Games/Heroic/Prefixes/default/Silent Hunter 3");
+                     },
+                     {{"Games/Heroic/SilentHunter3", Heroic,
+                       "Games/Heroic/Prefixes/default/Silent Hunter 3" + heroicDocuments}}},
+        LauncherCase{"heroic_game_whose_prefix_is_not_made_yet",
+                     [](MadeUpHome& home) {
+                         home.copy(heroicGames + "SH3");
+                         home.file(gogList, gogInstalled(home, heroicGames + "SH3"));
+                         home.file(".config/heroic/GamesConfig/1207658691.json",
+                                   heroicSettings(home, heroicGames + "Prefixes/default/SH3"));
+                     },
+                     {{heroicGames + "SH3", Heroic, std::nullopt}}},
+        LauncherCase{"lutris_game_outside_its_prefix",
+                     [](MadeUpHome& home) {
+                         home.copy("Library/Silent Hunter III");
+                         home.file(".local/share/lutris/games/silent-hunter-iii-1690000000.yml",
+                                   lutrisGame(home, "Library/Silent Hunter III/sh3.exe", "Games/sh3-prefix"));
+                         winePrefix(home, "Games/sh3-prefix");
+                     },
+                     {{"Library/Silent Hunter III", Lutris, "Games/sh3-prefix" + heroicDocuments}}},
+        LauncherCase{"lutris_game_inside_its_prefix_listed_once",
+                     [](MadeUpHome& home) {
+                         const std::string game = "Games/silent-hunter-iii/drive_c/Games/SH3";
+                         home.copy(game);
+                         home.file(".config/lutris/games/sh3.yml",
+                                   lutrisGame(home, game + "/sh3.exe", "Games/silent-hunter-iii"));
+                         winePrefix(home, "Games/silent-hunter-iii");
+                     },
+                     {{"Games/silent-hunter-iii/drive_c/Games/SH3", Lutris,
+                       "Games/silent-hunter-iii" + heroicDocuments}}},
+        LauncherCase{"flatpak_lutris",
+                     [](MadeUpHome& home) {
+                         home.copy("Library/SH3");
+                         home.file(".var/app/net.lutris.Lutris/data/lutris/games/sh3.yml",
+                                   lutrisGame(home, "Library/SH3/sh3.exe", "Games/pfx"));
+                     },
+                     {{"Library/SH3", Lutris, std::nullopt}}},
+        LauncherCase{"lutris_program_whose_folder_holds_no_copy_leaves_the_copy_below_to_the_walk",
+                     [](MadeUpHome& home) {
+                         home.copy("Games/lutris-sh3/drive_c/Games/SH3");
+                         home.file(".config/lutris/games/sh3.yml",
+                                   lutrisGame(home, "Games/lutris-sh3/drive_c/Games/setup.exe", "Games/lutris-sh3"));
+                     },
+                     {{"Games/lutris-sh3/drive_c/Games/SH3", Lutris, std::nullopt}}},
+        LauncherCase{"heroic_copy_comes_before_the_same_folder_reached_by_a_prefix_walk",
+                     [](MadeUpHome& home) {
+                         home.copy(wineGames + "SH3");
+                         home.file(gogList, gogInstalled(home, wineGames + "SH3"));
+                         winePrefix(home, ".wine");
+                     },
+                     {{wineGames + "SH3", Heroic, ".wine/drive_c/users/player/Documents/SH3"}}}),
+    [](const testing::TestParamInfo<LauncherCase>& info) { return info.param.what; });
+
+// Broken, empty and huge records, and records naming what may not be
+// touched: none gives a copy, none stops the search, and the copy in the
+// home's Wine prefix is still found.
+INSTANTIATE_TEST_SUITE_P(
+    LauncherRecords, BadInput,
+    testing::Values(
+        HomeCase{"broken_heroic_list",
+                 [](MadeUpHome& home) {
+                     home.copy(heroicGames + "SH3", "No");
+                     home.file(gogList, R"({"installed": [{"install_path": ")" + home.at(heroicGames + "SH3") + "\"");
+                 },
+                 {}},
+        HomeCase{"empty_heroic_list_and_lutris_file",
+                 [](MadeUpHome& home) {
+                     home.file(gogList, "");
+                     home.file(".config/lutris/games/empty.yml", "");
+                 },
+                 {}},
+        HomeCase{"huge_heroic_list",
+                 [](MadeUpHome& home) {
+                     home.copy(heroicGames + "SH3", "No");
+                     std::string list = R"({"installed": [)";
+                     while (list.size() < (3 << 20))
+                         list += R"({"install_path": "/nowhere", "appName": "x"},)";
+                     home.file(gogList, list + R"({"install_path": ")" + home.at(heroicGames + "SH3") + "\"}]}");
+                 },
+                 {}},
+        HomeCase{"huge_lutris_file",
+                 [](MadeUpHome& home) {
+                     home.copy("Library/SH3", "No");
+                     home.file(".config/lutris/games/huge.yml", lutrisGame(home, "Library/SH3/sh3.exe", "pfx")
+                                                                    + "notes: |\n" + std::string(3 << 20, 'x') + "\n");
+                 },
+                 {}},
+        HomeCase{"heroic_list_nested_a_million_deep",
+                 [](MadeUpHome& home) { home.file(gogList, std::string(1 << 20, '[')); }, {}},
+        HomeCase{"lutris_file_nested_deep",
+                 [](MadeUpHome& home) {
+                     home.file(".config/lutris/games/deep.yml", std::string(100000, '[') + std::string(100000, ']'));
+                 },
+                 {}},
+        HomeCase{"binary_records",
+                 [](MadeUpHome& home) {
+                     home.file(gogList, "\0\xff\xfe{\x01"sv);
+                     home.file(".config/lutris/games/binary.yml", "\0\xff\xfe:\x01"sv);
+                 },
+                 {}},
+        HomeCase{"lutris_program_named_by_a_relative_path",
+                 [](MadeUpHome& home) {
+                     home.copy("Library/SH3", "No");
+                     home.file(".config/lutris/games/sh3.yml", "game:\n  exe: Library/SH3/sh3.exe\n");
+                 },
+                 {}},
+        HomeCase{"heroic_game_name_that_leads_out_of_its_settings",
+                 [](MadeUpHome& home) {
+                     home.copy(heroicGames + "SH3", "Yes");
+                     home.file(gogList, gogInstalled(home, heroicGames + "SH3", "../../elsewhere"));
+                     // Where the name would lead from Heroic's settings folder.
+                     home.file(".config/elsewhere.json", heroicSettings(home, "Elsewhere", "../../elsewhere"));
+                     winePrefix(home, "Elsewhere");
+                 },
+                 {{heroicGames + "SH3", "My Documents\\Yes", Heroic}}},
+        HomeCase{"records_naming_folders_on_a_network_mount_never_touched",
+                 [](MadeUpHome& home) {
+                     home.copy("net/Heroic/SH3", "Net");
+                     home.copy("net/Lutris/SH3", "Net");
+                     home.copy("Library/SH3", "Pfx");
+                     home.file(gogList, gogInstalled(home, "net/Heroic/SH3"));
+                     home.file(".config/heroic/GamesConfig/1207658691.json", heroicSettings(home, "net/prefix"));
+                     home.file(".config/lutris/games/sh3.yml", lutrisGame(home, "net/Lutris/SH3/sh3.exe", "net/pfx"));
+                     home.file(".config/lutris/games/pfx.yml", lutrisGame(home, "Library/SH3/sh3.exe", "net/pfx"));
+                 },
+                 {{"Library/SH3", "My Documents\\Pfx", Lutris}},
+                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                     networkDriveAt(system, home.at("net"));
+                 }}),
+    [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
 } // namespace

@@ -5,14 +5,19 @@
 #include "LongPath.h"
 #include "PathOnDisk.h"
 #include "Registry.h"
+#include "SearchWalk.h"
 #include "TemporaryFolder.h"
 #include "Utf16.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 #include <windows.h>
+#include <winioctl.h>
 
 namespace {
 
@@ -122,6 +127,81 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, shown + "\\steamapps\\common\\SH3");
     EXPECT_EQ(copies.front().saveFolder, "My Documents\\GWX");
+}
+
+// Makes `link` a junction to `target`, as mklink /J does; the system's
+// reason when it cannot.
+std::optional<std::string> makeJunction(const std::string& link, const std::string& target)
+{
+    if (!::CreateDirectoryW(platform::wideFromUtf8(link).c_str(), nullptr))
+        return "CreateDirectoryW failed with " + std::to_string(::GetLastError());
+    const HANDLE handle = ::CreateFileW(platform::wideFromUtf8(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return "CreateFileW failed with " + std::to_string(::GetLastError());
+    // The reparse data of a junction: its tag, then the name Windows follows
+    // (\??\ and the path) and the name it shows, each ended by a zero.
+    const std::wstring substitute = L"\\??\\" + platform::wideFromUtf8(target);
+    const std::wstring print = platform::wideFromUtf8(target);
+    const auto bytes = [](const std::wstring& text) { return static_cast<USHORT>(text.size() * sizeof(wchar_t)); };
+    std::vector<unsigned char> data(8 + 8 + bytes(substitute) + bytes(print) + 2 * sizeof(wchar_t));
+    const auto put = [&data](std::size_t offset, const void* value, std::size_t size) {
+        std::memcpy(data.data() + offset, value, size);
+    };
+    const ULONG tag = IO_REPARSE_TAG_MOUNT_POINT;
+    const USHORT dataLength = static_cast<USHORT>(data.size() - 8);
+    const USHORT names[] = {0, bytes(substitute), static_cast<USHORT>(bytes(substitute) + sizeof(wchar_t)),
+                            bytes(print)};
+    put(0, &tag, sizeof tag);
+    put(4, &dataLength, sizeof dataLength);
+    put(8, names, sizeof names);
+    put(16, substitute.c_str(), bytes(substitute));
+    put(16 + names[2], print.c_str(), bytes(print));
+    DWORD returned = 0;
+    const bool made = ::DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, data.data(), static_cast<DWORD>(data.size()),
+                                        nullptr, 0, &returned, nullptr);
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(handle);
+    if (!made)
+        return "FSCTL_SET_REPARSE_POINT failed with " + std::to_string(error);
+    return std::nullopt;
+}
+
+// Steam runs a game whose folder in steamapps/common is a junction to
+// another drive's folder, when its manifest names that folder: the search
+// reads where the junction leads, judges that drive, and lists the copy.
+TEST(GameSearch, FollowsAJunctionInSteamappsCommonThatAManifestNames)
+{
+    const TemporaryFolder steam;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path common = std::filesystem::path(steam.path()) / "steamapps" / "common";
+    std::filesystem::create_directories(common);
+    std::ofstream(common.parent_path() / "appmanifest_228280.acf")
+        << R"("AppState" { "appid" "228280" "installdir" "SH3" })";
+    const std::filesystem::path game = std::filesystem::path(elsewhere.path()) / "SH3";
+    std::filesystem::create_directories(game);
+    std::ofstream(game / "FileManager.dll", std::ios::binary) << makeLibraryImage(std::string("JNC"));
+    const std::string link = (common / "SH3").string();
+    if (const std::optional<std::string> failure = makeJunction(link, game.string()))
+        GTEST_SKIP() << "this Wine makes no junction: " << *failure;
+    ASSERT_EQ(platform::searchLinkTarget(link), game.string());
+
+    platform::GamePlaces places;
+    places.steamFolders = {{steam.path(), platform::GameSource::Steam}};
+    const gamesearch::SearchSystem system;
+    const std::atomic<bool> stop = false;
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.front().folder, link);
+    EXPECT_EQ(copies.front().saveFolder, "My Documents\\JNC");
+    ::RemoveDirectoryW(platform::wideFromUtf8(link).c_str());
+}
+
+TEST(GameSearch, AnOrdinaryFolderIsNoLink)
+{
+    const TemporaryFolder folder;
+    EXPECT_EQ(platform::searchLinkTarget(folder.path()), std::nullopt);
+    EXPECT_EQ(platform::searchLinkTarget(folder.at("missing")), std::nullopt);
 }
 
 // A game's folder whose library's path is longer than MAX_PATH, below a

@@ -26,6 +26,33 @@ std::vector<std::string> otherUsersHomes(const std::string& home)
     return homes;
 }
 
+// A folder the environment names by XDG's rules, or its default below the
+// home.
+std::string xdgFolder(const Environment& environment, const char* variable, const std::string& fallback)
+{
+    const std::optional<std::string> folder = environment(variable);
+    return folder && !folder->empty() && folder->front() == '/' ? *folder : fallback;
+}
+
+void launcherRecords(GamePlaces& places, const Environment& environment, const std::string& home)
+{
+    const std::string config = xdgFolder(environment, "XDG_CONFIG_HOME", home + "/.config");
+    const std::string data = xdgFolder(environment, "XDG_DATA_HOME", home + "/.local/share");
+    // The Flatpak keeps each launcher's folders in its own corner of the home.
+    const std::string heroicFlatpak = home + "/.var/app/com.heroicgameslauncher.hgl/config";
+    for (const std::string& root : {config, heroicFlatpak}) {
+        const std::string settings = root + "/heroic/GamesConfig";
+        places.heroicRecords.insert(places.heroicRecords.end(),
+                                    {{root + "/heroic/gog_store/installed.json", settings},
+                                     {root + "/heroic/legendaryConfig/legendary/installed.json", settings},
+                                     {root + "/legendary/installed.json", settings}});
+    }
+    places.heroicPrefixFolders = {home + "/Games/Heroic/Prefixes/default", home + "/Games/Heroic/Prefixes"};
+    const std::string lutrisFlatpak = home + "/.var/app/net.lutris.Lutris";
+    places.lutrisGameFolders = {data + "/lutris/games", config + "/lutris/games", lutrisFlatpak + "/data/lutris/games",
+                                lutrisFlatpak + "/config/lutris/games"};
+}
+
 } // namespace
 
 std::optional<std::string> environmentVariable(const std::string& name)
@@ -57,6 +84,7 @@ GamePlaces gamePlaces(const Environment& environment)
                                 {flatpak + "/.local/share/Steam", GameSource::SteamFlatpak},
                                 {flatpak + "/data/Steam", GameSource::SteamFlatpak},
                                 {h + "/snap/steam/common/.local/share/Steam", GameSource::SteamSnap}});
+    launcherRecords(places, environment, h);
     places.prefixes.push_back(h + "/.wine");
     places.prefixParents = {{h + "/Games", GameSource::Lutris},
                             {h + "/.local/share/bottles/bottles", GameSource::Bottles},

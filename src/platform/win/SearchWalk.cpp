@@ -4,10 +4,55 @@
 #include "LongPath.h"
 #include "Utf16.h"
 
+#include <cstring>
 #include <string_view>
+#include <vector>
 #include <windows.h>
+#include <winioctl.h>
 
 namespace platform {
+namespace {
+
+// The path a link's reparse data names, in a form the drive judgement
+// reads: a drive's letter for a folder on a drive, \\server\... for a
+// share, and the long form for a volume without a letter, which is judged
+// no drive to enter. Nothing for other kinds of reparse point.
+std::optional<std::string> reparseTarget(const unsigned char* data, std::size_t size)
+{
+    const auto field = [&](std::size_t offset) {
+        std::uint16_t value = 0;
+        std::memcpy(&value, data + offset, sizeof value);
+        return std::size_t{value};
+    };
+    constexpr std::size_t header = 8;
+    if (size < header + 8)
+        return std::nullopt;
+    ULONG tag = 0;
+    std::memcpy(&tag, data, sizeof tag);
+    // A symbolic link has its flags before the names; a junction has none.
+    std::size_t names = header + 8;
+    if (tag == IO_REPARSE_TAG_SYMLINK)
+        names += 4;
+    else if (tag != IO_REPARSE_TAG_MOUNT_POINT)
+        return std::nullopt;
+    const std::size_t offset = field(header);
+    const std::size_t length = field(header + 2);
+    if (names > size || offset + length > size - names || length % 2 != 0)
+        return std::nullopt;
+    std::wstring target(length / 2, L'\0');
+    std::memcpy(target.data(), data + names + offset, length);
+    const std::wstring_view nt = L"\\??\\";
+    if (!target.starts_with(nt))
+        return utf8From(target);
+    target.erase(0, nt.size());
+    if (target.size() >= 2 && target[1] == L':')
+        return utf8From(target);
+    if (target.starts_with(L"UNC\\"))
+        return utf8From(L"\\\\" + target.substr(4));
+    return utf8From(L"\\\\?\\" + target);
+}
+
+} // namespace
 
 bool listSearchFolder(const std::string& folder, const std::function<void(const SearchEntry&)>& visit)
 {
@@ -31,11 +76,22 @@ bool listSearchFolder(const std::string& folder, const std::function<void(const 
     return true;
 }
 
-std::optional<std::string> searchLinkTarget(const std::string&)
+std::optional<std::string> searchLinkTarget(const std::string& path)
 {
-    // A junction's or a link's target is not read here: its drive is judged
-    // by the path the link lies on.
-    return std::nullopt;
+    // The link itself lies on a drive that is judged first; opened as the
+    // reparse point, it is read without touching what it leads to.
+    if (!searchableDrives()(path, DriveUse::StoreLibrary))
+        return std::nullopt;
+    const FileHandle link(::CreateFileW(widePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    std::vector<unsigned char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD size = 0;
+    if (!link.isOpen()
+        || !::DeviceIoControl(link.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                              static_cast<DWORD>(data.size()), &size, nullptr))
+        return std::nullopt;
+    return reparseTarget(data.data(), size);
 }
 
 std::optional<FolderIdentity> folderIdentity(const std::string& folder)
