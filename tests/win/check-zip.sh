@@ -30,6 +30,12 @@ for text in README.txt LICENSE.txt; do
     exit 1
   fi
 done
+# The exe holds nlohmann's JSON library: its notice, with its holders, travels
+# beside ours.
+license=$work/unpacked/LICENSE.txt
+for words in "the Bunkwick project" "JSON for Modern C++" "Copyright (c) 2013-" "Niels Lohmann"; do
+  grep -qF "$words" "$license" || { echo "LICENSE.txt does not say \"$words\"" >&2; exit 1; }
+done
 readme=$work/unpacked/README.txt
 if grep -n '!\[' "$readme" >"$work/pictures"; then
   echo "README.txt links pictures the zip does not hold:" >&2
