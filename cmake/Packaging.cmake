@@ -51,6 +51,8 @@ string(REGEX REPLACE "^.*\nPermission" "Permission" license "${license}")
 string(STRIP "${license}" license)
 string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " LICENSE_TEXT " ${license}")
+include(${CMAKE_CURRENT_LIST_DIR}/JsonHolders.cmake)
+list(JOIN JSON_HOLDERS "\n " JSON_COPYRIGHT)
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian/copyright.in ${packaging_out}/copyright @ONLY)
 
 add_custom_command(

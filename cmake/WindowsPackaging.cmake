@@ -5,18 +5,9 @@
 # license is text as well, named so that Explorer opens it with one.
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in ${PROJECT_BINARY_DIR}/README.txt
                @ONLY NEWLINE_STYLE CRLF)
-# The program holds nlohmann's JSON library, which reads Heroic's records:
-# its MIT notice travels with ours, its holders read off the very headers
-# the build compiled, so that the notice follows the release's version.
-file(GLOB_RECURSE json_headers ${BUNKWICK_JSON_HEADERS}/nlohmann/*.hpp)
-set(json_holders "")
-foreach(header IN LISTS json_headers)
-  file(STRINGS ${header} holders REGEX "SPDX-FileCopyrightText: ")
-  list(APPEND json_holders ${holders})
-endforeach()
-list(TRANSFORM json_holders REPLACE "^.*SPDX-FileCopyrightText: " "Copyright (c) ")
-list(REMOVE_DUPLICATES json_holders)
-list(SORT json_holders)
+# The program holds nlohmann's JSON library: its notice travels with ours.
+include(${CMAKE_CURRENT_LIST_DIR}/JsonHolders.cmake)
+list(TRANSFORM JSON_HOLDERS PREPEND "Copyright (c) " OUTPUT_VARIABLE json_holders)
 list(JOIN json_holders "\n" json_holders)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
 string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n" "" mit_terms "${license}")
