@@ -83,7 +83,8 @@ std::optional<std::string> messagesLanguage()
     std::istringstream shipped(BUNKWICK_LANGUAGES);
     const std::vector<std::string> languages{std::istream_iterator<std::string>(shipped), {}};
     const char* languageList = std::getenv("LANGUAGE");
-    const rules::LanguageSettings settings{languageList ? languageList : "", std::setlocale(LC_MESSAGES, nullptr), "", ""};
+    const rules::LanguageSettings settings{languageList ? languageList : "", std::setlocale(LC_MESSAGES, nullptr),
+                                           "", ""};
     return rules::messagesLanguage(settings, platform::installedCatalogues("bunkwick", languages));
 }
 

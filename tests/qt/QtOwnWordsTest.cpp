@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, QtOwnWordsLanguage,
     testing::Values(LanguageCase{"english_without_a_language", std::nullopt, "Cancel"},
                     LanguageCase{"german", "de", "Abbrechen"}, LanguageCase{"russian", "ru", "Отмена"},
-                    LanguageCase{"japanese", "ja", "キャンセル"}, LanguageCase{"chinese_of_china", "zh_CN", "取消"},
+                    LanguageCase{"japanese", "ja", "キャンセル"},
+                    LanguageCase{"chinese_of_china", "zh_CN", "取消"},
                     LanguageCase{"english_where_qt_has_no_translation", "eo", "Cancel"}));
 
 TEST(QtOwnWords, EnglishWhereTheFolderHoldsNoTranslations)
