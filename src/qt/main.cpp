@@ -101,6 +101,8 @@ int main(int argc, char* argv[])
         return 1;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    // After the locale is set, which the application object does, and after
+    // the texts' domain is bound to the folder its catalogues are read from.
     const QtOwnWords qtOwnWords(messagesLanguage(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The compositor matches the window to bunkwick.desktop, and its icon.
     QGuiApplication::setDesktopFileName("bunkwick");
