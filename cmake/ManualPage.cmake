@@ -7,7 +7,10 @@
 
 cmake_policy(SET CMP0007 NEW)
 
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+# The page is English: the help in the C locale, where the C library ignores
+# LANGUAGE as well.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C ${PROGRAM} --help
+                OUTPUT_VARIABLE help RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${PROGRAM} --help failed (${failed}); the manual page is made from its output")
 endif()

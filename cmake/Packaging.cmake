@@ -92,12 +92,33 @@ foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/bunkwick-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME bunkwick.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/bunkwick.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry and the AppStream metadata carry the name, comment,
+# summary and description in each language a catalogue holds them in.
+set(desktop_script ${PROJECT_SOURCE_DIR}/cmake/DesktopTranslations.cmake)
+file(GLOB catalogue_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+list(JOIN BUNKWICK_LANGUAGES " " languages)
+configure_file(${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.bunkwick.metainfo.xml.in
+               ${packaging_out}/org.example.bunkwick.metainfo.xml.in @ONLY)
+foreach(translated IN ITEMS "desktop|${PROJECT_SOURCE_DIR}/resources/desktop/bunkwick.desktop.in|bunkwick.desktop"
+                            "xml|${packaging_out}/org.example.bunkwick.metainfo.xml.in|org.example.bunkwick.metainfo.xml")
+  string(REPLACE "|" ";" translated "${translated}")
+  list(GET translated 0 mode)
+  list(GET translated 1 template)
+  list(GET translated 2 name)
+  add_custom_command(
+    OUTPUT ${packaging_out}/${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DTEMPLATE=${template} -DPO_DIR=${PROJECT_SOURCE_DIR}/po
+            -DLANGUAGES=${languages} -DWORK=${packaging_out}/${name}.po -DOUTPUT=${packaging_out}/${name}
+            -P ${desktop_script}
+    DEPENDS ${template} ${desktop_script} ${catalogue_sources} ${BUNKWICK_LINGUAS}
+    COMMENT "Translating ${name}"
+    VERBATIM)
+endforeach()
+add_custom_target(package_desktop_files ALL
+  DEPENDS ${packaging_out}/bunkwick.desktop ${packaging_out}/org.example.bunkwick.metainfo.xml)
+install(FILES ${packaging_out}/bunkwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/mime/bunkwick.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-configure_file(${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.bunkwick.metainfo.xml
-               ${packaging_out}/org.example.bunkwick.metainfo.xml @ONLY)
 install(FILES ${packaging_out}/org.example.bunkwick.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_PACKAGE_VENDOR "the Bunkwick project")
@@ -122,6 +143,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageNeedsShlibdeps.cmake)
 # Wine's Tahoma gives the windows the look they were laid out for; Qt's
 # Wayland plugin a native window on a Wayland desktop, where Qt would
-# otherwise fall back to Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils, qt6-wayland")
+# otherwise fall back to Xwayland; Qt's translations its own words (the
+# standard buttons, the folder dialog) in the language of the program's texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils, qt6-wayland, qt6-translations-l10n")
 include(CPack)

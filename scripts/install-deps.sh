@@ -13,9 +13,10 @@ set -euo pipefail
 # dpkg-dev: dpkg-buildflags for Debian's protections, and dpkg-shlibdeps for
 # the Debian package's dependencies. nlohmann-json3-dev reads Heroic's
 # records, in both builds; libyaml-cpp-dev reads Lutris' game files.
-# gettext: msgfmt compiles the catalogues.
+# gettext compiles the catalogues and translates the desktop entry; appstream
+# holds the rules by which it reads the AppStream metadata.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg-dev libpng-dev libicu-dev fonts-wine fonts-dejavu-core
-  xdg-utils file dpkg-dev nlohmann-json3-dev libyaml-cpp-dev gettext)
+  xdg-utils file dpkg-dev nlohmann-json3-dev libyaml-cpp-dev gettext appstream)
 case ${1:-} in
 # x11-utils: xprop reads the windows' hints; dpkg-dev: dpkg-shlibdeps for the package check;
 # exfatprogs, exfat-fuse, fuse3, ntfs-3g: drives of those kinds mounted for the Save tests;
@@ -29,8 +30,10 @@ case ${1:-} in
 # programs the desktop opens folders and Windows programs with, checked in a made-up desktop; sway,
 # xwayland, qt6-wayland, wtype, jq and python3: the end-to-end runs on a headless Wayland compositor
 # (its window list read with jq, keys typed with wtype, the game's loaded library stood in for by
-# python3); g++-aarch64-linux-gnu: the protections chosen for another processor.
---tests) packages+=(g++-aarch64-linux-gnu libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
+# python3); g++-aarch64-linux-gnu: the protections chosen for another processor;
+# qt6-translations-l10n: Qt's own words in the player's language; fonts-wqy-microhei:
+# a font that holds Japanese and Chinese characters.
+--tests) packages+=(qt6-translations-l10n fonts-wqy-microhei g++-aarch64-linux-gnu libgtest-dev googletest xvfb xauth xdotool openbox x11-utils dpkg-dev exfatprogs exfat-fuse fuse3 ntfs-3g
   btrfs-progs xclip desktop-file-utils locales at-spi2-core dbus-daemon dbus-bin python3-pyatspi shared-mime-info libglib2.0-bin
   sway xwayland qt6-wayland wtype jq python3 lintian devscripts man-db appstream) ;;
 --screenshots) packages+=(xvfb xauth xdotool openbox x11-utils imagemagick) ;;

@@ -21,9 +21,9 @@ set(below_front_ends "Q[A-Za-z]|${front_end_headers}")
 
 # One system's implementation, which nothing above the platform layer reaches
 # into; the Linux program's entry alone asks the Linux one whether a display
-# answers, a question only Linux has.
+# answers and which catalogues gettext finds, questions only Linux has.
 file(GLOB linux_headers RELATIVE "${SOURCE_DIR}/platform/linux" "${SOURCE_DIR}/platform/linux/*.h")
-list(REMOVE_ITEM linux_headers DisplayReachable.h)
+list(REMOVE_ITEM linux_headers DisplayReachable.h InstalledCatalogues.h)
 list(TRANSFORM linux_headers REPLACE "\\." "\\\\.")
 list(JOIN linux_headers "|" linux_headers)
 set(implementations "linux/|win/")

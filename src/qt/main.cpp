@@ -2,19 +2,26 @@
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
+#include "MessagesLanguage.h"
 #include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
 #include "QtChooserWindow.h"
 #include "QtMainWindow.h"
 #include "QtMessageBoxes.h"
+#include "QtOwnWords.h"
 #include "WindowIcon.h"
 #include "linux/DisplayReachable.h"
+#include "linux/InstalledCatalogues.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -67,6 +74,20 @@ bool desktopSessionMissing()
     return true;
 }
 
+// The language gettext reads the program's texts in, for Qt's own words to
+// follow. The messages locale is taken as the C library set it from LC_ALL,
+// LC_MESSAGES and LANG: a locale that is not installed leaves it C, and
+// gettext then speaks English whatever LANGUAGE says.
+std::optional<std::string> messagesLanguage()
+{
+    std::istringstream shipped(BUNKWICK_LANGUAGES);
+    const std::vector<std::string> languages{std::istream_iterator<std::string>(shipped), {}};
+    const char* languageList = std::getenv("LANGUAGE");
+    const rules::LanguageSettings settings{languageList ? languageList : "", std::setlocale(LC_MESSAGES, nullptr),
+                                           "", ""};
+    return rules::messagesLanguage(settings, platform::installedCatalogues("bunkwick", languages));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -80,6 +101,9 @@ int main(int argc, char* argv[])
         return 1;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    // After the locale is set, which the application object does, and after
+    // the texts' domain is bound to the folder its catalogues are read from.
+    const QtOwnWords qtOwnWords(messagesLanguage(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The compositor matches the window to bunkwick.desktop, and its icon.
     QGuiApplication::setDesktopFileName("bunkwick");
     QApplication::setStyle(new MenuBarStyle);

@@ -34,6 +34,13 @@ files=(./usr/bin/bunkwick "$docs/README.md" "$docs/copyright" "$docs/changelog.g
 for size in "${sizes[@]}"; do
   files+=("./usr/share/icons/hicolor/${size}x${size}/apps/bunkwick.png")
 done
+# A compiled catalogue for each language po/LINGUAS lists that has one.
+catalogues=()
+for language in $(sed 's/#.*//' "$source_dir/po/LINGUAS"); do
+  [[ -f $source_dir/po/$language.po ]] || continue
+  catalogues+=("$language")
+  files+=("./usr/share/locale/$language/LC_MESSAGES/bunkwick.mo")
+done
 for expected in "${files[@]}"; do
   grep -qx "$expected" <<<"$contents" || { echo "$contents"; fail "missing from the package: $expected"; }
 done
@@ -109,7 +116,8 @@ page=$unpacked/usr/share/man/man1/bunkwick.1.gz
 warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null || true)
 [[ -z $warnings ]] || fail "man --warnings: $warnings"
 shown=$(LC_ALL=C.UTF-8 MANWIDTH=400 man -l "$page" 2>/dev/null | tr -s ' ')
-help=$("$build/src/qt/bunkwick" --help)
+# The page is English, as the help is in the C locale.
+help=$(env -u LANGUAGE LC_ALL=C "$build/src/qt/bunkwick" --help)
 options=0
 while read -r option description; do
   grep -qF -- "$option" <<<"$shown" && grep -qF -- "$description" <<<"$shown" ||
@@ -129,6 +137,17 @@ grep -qF '<launchable type="desktop-id">bunkwick.desktop</launchable>' "$unpacke
 grep -qF '<mediatype>application/x-sh3-filemanager-library</mediatype>' "$unpacked/${metainfo#./}" ||
   fail "the AppStream metadata does not provide the library's type"
 grep -qF "<release version=\"$version\"" "$unpacked/${metainfo#./}" || fail "the AppStream metadata has no release $version"
+# Each catalogue reads back as gettext's tools read it, and its words reach
+# the desktop entry and the AppStream metadata.
+for language in "${catalogues[@]}"; do
+  msgunfmt "$unpacked/usr/share/locale/$language/LC_MESSAGES/bunkwick.mo" >/dev/null ||
+    fail "the $language catalogue in the package does not read back"
+  grep -q "^Comment\[$language\]=" "$unpacked/usr/share/applications/bunkwick.desktop" ||
+    fail "the desktop entry has no comment in $language"
+  grep -q "<summary xml:lang=\"$language\">" "$unpacked/${metainfo#./}" ||
+    fail "the AppStream metadata has no summary in $language"
+done
+echo "catalogues: ${catalogues[*]:-none}"
 
 # The protections: every line of hardening-check says yes, stack clash
 # protection may be unknown where no function has a frame large enough to
@@ -176,9 +195,10 @@ for line in 'Exec=bunkwick %f' 'Icon=bunkwick' 'Terminal=false' 'Categories=Game
   grep -qxF "$line" "$entry" || { cat "$entry"; fail "the desktop entry lacks $line"; }
 done
 ! grep -q '^NoDisplay=' "$entry" || { cat "$entry"; fail "the desktop entry keeps itself out of the menu"; }
-# Qt's Wayland plugin is recommended, beside what was before.
+# Qt's Wayland plugin and Qt's translations are recommended, beside what was
+# before.
 recommends=$(dpkg-deb -f "$package" Recommends)
-for package_name in qt6-wayland xdg-utils fonts-wine; do
+for package_name in qt6-wayland xdg-utils fonts-wine qt6-translations-l10n; do
   grep -q "$package_name" <<<"$recommends" || fail "the package does not recommend $package_name: $recommends"
 done
 
