@@ -2,7 +2,8 @@
 # Takes pictures of the Windows build's main window (the name read from a
 # demo library) and About window, under Wine with openbox, in a prefix as
 # Debian's Wine makes it: its Fonts folder empty, so that a wider font stands
-# in for Tahoma, as on a player's machine. Once at 96 dots per inch and once
+# in for Tahoma where Wine brings none of its own (Debian 12's Wine), as on a
+# player's machine. Once at 96 dots per inch and once
 # at 144, each a start of the program at that resolution. The pictures go
 # into FOLDER as main-96.png, about-96.png, main-144.png and about-144.png.
 # Usage: scripts/take-stock-wine-screenshots.sh FOLDER [BUILD]   (default: build/windows-debug)

@@ -1,9 +1,10 @@
 // Every label's text, as the font the system gives draws it, fits its
 // control, and every control lies inside its window's client area. Run in
 // each Wine session the build tests in: with Wine's own fonts, and in a
-// prefix as Debian's Wine makes it (a wider font standing in for Tahoma) at
-// 96 and at 144 dots per inch. The session names its resolution and fonts in
-// BUNKWICK_SESSION_DPI and BUNKWICK_SESSION_FONTS (wine or stock).
+// prefix as Debian's Wine makes it at each resolution the build lists (a
+// wider font standing in for Tahoma where that Wine has none of its own).
+// The session names its resolution and fonts in BUNKWICK_SESSION_DPI and
+// BUNKWICK_SESSION_FONTS (wine or stock).
 
 #include "About.h"
 #include "ControlQueries.h"

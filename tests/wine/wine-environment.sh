@@ -13,3 +13,9 @@ if [[ -s $1/display ]]; then
   DISPLAY=$(cat "$1/display")
   export DISPLAY
 fi
+# The fonts a session's prefix draws Tahoma with, when its start found out
+# (wine-session.sh start-stock).
+if [[ -s $1/fonts ]]; then
+  BUNKWICK_SESSION_FONTS=$(cat "$1/fonts")
+  export BUNKWICK_SESSION_FONTS
+fi

@@ -7,9 +7,12 @@
 # nothing keeps ctest's output pipe open.
 #
 # start-stock starts a session whose prefix is as Debian's Wine makes it, its
-# Fonts folder empty, so that a wider font stands in for Tahoma as on a
-# player's machine, at the resolution DPI (dots per inch); dpi sets another
-# resolution in a running session.
+# Fonts folder empty, at the resolution DPI (dots per inch); dpi sets another
+# resolution in a running session. The stock prefix draws Tahoma where Wine
+# has a Tahoma of its own, as Debian 13's Wine 10 reads it from its own data
+# folder, and a wider font in its place where it has none, as Debian 12's
+# Wine 8: the session writes which into STATE/fonts (wine or stock), which
+# the tests run in it read.
 # Usage: wine-session.sh start|stop STATE
 #        wine-session.sh start-stock|dpi STATE DPI
 set -euo pipefail
@@ -28,8 +31,11 @@ logpixels() {
 
 # Wine takes the resolution from the registry when its server starts: the
 # value is set, then the server ends (saving the registry) and starts anew.
+# Any whole number of dots per inch will do, as Windows' display settings
+# offer 96, 120, 144, 192 and more.
 set_dpi() {
   local dpi=$1
+  [[ $dpi =~ ^[1-9][0-9]*$ ]] || { echo "the resolution must be a whole number of dots per inch, not '$dpi'" >&2; exit 2; }
   [[ $(logpixels) == "$dpi" ]] && return 0
   # Wine 8 reads the user's value, Wine 10 the current hardware profile's.
   wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
@@ -68,12 +74,15 @@ start | start-stock)
   wineserver -p </dev/null >/dev/null 2>&1 || true
   wine cmd /c exit </dev/null >/dev/null 2>&1
   if [[ $action == start-stock ]]; then
-    # Debian 12's Wine finds none of its own fonts, Debian 13's finds them
-    # in its own folder: in either, a wider font is drawn for Tahoma here,
-    # as in a prefix that lacks it.
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v Tahoma /t REG_SZ \
-      /d 'DejaVu Sans' /f </dev/null >/dev/null 2>&1
     set_dpi "$3"
+    # Wine lists there the fonts it found outside the prefix: its own data
+    # folder's and the system's. Wine draws a Tahoma it has in preference
+    # to any substitute, so a stock prefix draws what Wine brings.
+    if wine reg query 'HKCU\Software\Wine\Fonts\External Fonts' /v 'Tahoma (TrueType)' </dev/null >/dev/null 2>&1; then
+      echo wine >"$state/fonts"
+    else
+      echo stock >"$state/fonts"
+    fi
     exit 0
   fi
   # Debian's Wine does not look for its own fonts; linked into the prefix,
