@@ -2,6 +2,7 @@
 
 #include "FileRead.h"
 #include "InstalledCopies.h"
+#include "Words.h"
 
 #include <atomic>
 #include <functional>
@@ -22,4 +23,6 @@ struct ChooserServices {
     // any thread, also after the window has gone (WindowThreadCalls). The
     // front end that draws the window gives it.
     std::function<void(std::function<void()>)> runOnWindowThread;
+    // The player's words for every text the window shows.
+    rules::Words words = rules::englishWords();
 };

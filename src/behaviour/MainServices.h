@@ -9,6 +9,7 @@
 #include "ProtonSaveFolder.h"
 #include "ReplaceFileContents.h"
 #include "WindowTitles.h"
+#include "Words.h"
 
 #include <functional>
 #include <optional>
@@ -42,4 +43,6 @@ struct MainServices {
     // front end that draws the window gives it; a front end whose
     // openDocument never answers late needs none.
     std::function<void(std::function<void()>)> runOnWindowThread;
+    // The player's words for every text the window shows.
+    rules::Words words = rules::englishWords();
 };

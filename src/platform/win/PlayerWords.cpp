@@ -1,0 +1,10 @@
+#include "PlayerWords.h"
+
+namespace platform {
+
+rules::Words playerWords()
+{
+    return rules::englishWords();
+}
+
+} // namespace platform
