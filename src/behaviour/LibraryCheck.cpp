@@ -95,19 +95,21 @@ void LibraryCheck::notRead(const rules::Words& words, const platform::FileReadRe
         // It was listed a moment ago: the system's reason tells why it is
         // "not found" all the same.
         m_text = rules::placed(words.text("%1$s not found."), {LibraryName});
+        const std::string remedy = words.text(NotOpenedRemedy);
         const std::string notOpened =
-            rules::placed(words.text("It is in this folder, but could not be opened. %1$s"), {words.text(NotOpenedRemedy)});
+            rules::placed(words.text("It is in this folder, but could not be opened. %1$s"), {remedy});
         m_detail = withSystemsDetail(words, notOpened, read.error);
         m_unchangeable =
             read.error.empty()
-                ? rules::placed(words.text("%1$s could not be opened.\n%2$s"), {LibraryName, words.text(NotOpenedRemedy)})
+                ? rules::placed(words.text("%1$s could not be opened.\n%2$s"), {LibraryName, remedy})
                 // TRANSLATORS: %2$s is the system's own words on what went
                 // wrong; advice follows on a line of its own.
                 : rules::placed(words.text("%1$s could not be opened (%2$s).\n%3$s"),
-                                {LibraryName, read.error, words.text(NotOpenedRemedy)});
+                                {LibraryName, read.error, remedy});
         return;
     }
-    m_text = read.error;
+    // The reader's own text, which it gives in English.
+    m_text = words.text(read.error.c_str());
     m_unchangeable = rules::placed(words.text("%1$s could not be read whole (%2$s).\n%3$s"),
-                                   {LibraryName, read.error, words.text(RestoreAdvice)});
+                                   {LibraryName, m_text, words.text(RestoreAdvice)});
 }

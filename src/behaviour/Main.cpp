@@ -275,7 +275,7 @@ void TfrmMain::btnReadmeClick()
                 (*form)->readmeNotOpened(detail);
         });
     };
-    const platform::DefaultProgramResult opened = m_services.openDocument(ReadmeName, lateRefusal);
+    const platform::DefaultProgramResult opened = m_services.openDocument(words(), ReadmeName, lateRefusal);
     if (!opened.opened)
         readmeNotOpened(opened.detail);
 }

@@ -76,7 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         if (!commandLine.enterChosenFolder(chosen, boxes))
             return endWithoutStuckSearch(0);
     }
-    Win32MainWindow frmMain(instance);
+    Win32MainWindow frmMain(instance, words);
     boxes.setOwner(frmMain.handle());
     MainServices mainServices;
     mainServices.words = words;
@@ -86,7 +86,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     runShowingFailures(boxes, [&form] { form.FormCreate(); });
 
     // Made hidden right after the main window, and filled now.
-    Win32AboutWindow frmAbout(instance, frmMain.handle(), logoJpeg());
+    Win32AboutWindow frmAbout(instance, frmMain.handle(), logoJpeg(), words);
     TfrmAbout about(frmAbout, boxes, platform::executablePath(), words);
     runShowingFailures(boxes, [&about] { about.FormCreate(); });
     frmMain.setAboutWindow(frmAbout);
