@@ -116,9 +116,7 @@ int main(int argc, char* argv[])
             known = false;
             if (!commandLine.gameRunningBeforeChoice(boxes)) {
                 // The chooser is gone before a box of giving up comes.
-                ChooserServices chooserServices;
-                chooserServices.words = words;
-                std::optional<std::string> chosen = QtChooserWindow(std::move(chooserServices), boxes).choose();
+                std::optional<std::string> chosen = QtChooserWindow(ChooserServices::speaking(words), boxes).choose();
                 known = commandLine.enterChosenFolder(chosen, boxes);
             }
         }

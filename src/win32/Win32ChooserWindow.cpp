@@ -294,7 +294,7 @@ void Win32ChooserWindow::setOkEnabled(bool enabled)
 
 ChooserWindowView::FolderChoice Win32ChooserWindow::pickFolder(const std::string& title)
 {
-    platform::FolderPick picked = platform::pickFolder(m_window, title);
+    platform::FolderPick picked = platform::pickFolder(m_window, title, m_form.words());
     return {std::move(picked.folder), std::move(picked.failure)};
 }
 

@@ -65,9 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
             return 0;
         std::optional<std::string> chosen;
         {
-            ChooserServices chooserServices;
-            chooserServices.words = words;
-            Win32ChooserWindow chooser(instance, boxes, std::move(chooserServices));
+            Win32ChooserWindow chooser(instance, boxes, ChooserServices::speaking(words));
             boxes.setOwner(chooser.handle());
             chosen = chooser.choose();
         }

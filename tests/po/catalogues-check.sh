@@ -14,9 +14,9 @@ for catalogue in "$po"/*.po; do
     echo "$catalogue: msgfmt --check finds the faults above; fix them in the file." >&2
     failed=1
   fi
-  fuzzy=$(msgattrib --only-fuzzy --no-obsolete --no-wrap "$catalogue" | grep -c '^msgid ' || true)
+  fuzzy=$(msgattrib --only-fuzzy --no-obsolete --no-wrap "$catalogue" | grep -c '^msgid "[^"]' || true)
   if [ "$fuzzy" -gt 0 ]; then
-    echo "$catalogue holds $fuzzy fuzzy entries: check each, then remove its 'fuzzy' mark." >&2
+    echo "$catalogue has entries marked fuzzy ($fuzzy): review each, then remove its 'fuzzy' mark." >&2
     failed=1
   fi
   if ! msgcmp "$catalogue" "$po/bunkwick.pot"; then
