@@ -47,6 +47,8 @@ protected:
         MainServices services;
         services.windowTitles = [] { return std::vector<std::string>{}; };
         services.loadedElsewhere = [](const std::string&) { return false; };
+        // Where no Windows shows the folder, the hint names it in words alone.
+        services.saveFolderPath = [](const std::string&) { return std::optional<std::string>(); };
         services.words = madeUpWords();
         form = std::make_unique<TfrmMain>(view, boxes, services);
         view.form = form.get();
