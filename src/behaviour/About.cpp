@@ -2,6 +2,7 @@
 
 #include "AboutWindowView.h"
 #include "ApplicationTitle.h"
+#include "Placed.h"
 #include "SystemCharacterSet.h"
 #include "VersionInfo.h"
 
@@ -17,25 +18,27 @@ constexpr int edgeMargin = 8;
 
 } // namespace
 
-TfrmAbout::TfrmAbout(AboutWindowView& view, MessageBoxes& boxes, std::string versionFile)
+TfrmAbout::TfrmAbout(AboutWindowView& view, MessageBoxes& boxes, std::string versionFile, rules::Words words)
     : m_view(view)
     , m_boxes(boxes)
     , m_versionFile(std::move(versionFile))
+    , m_words(std::move(words))
 {
 }
 
 void TfrmAbout::FormCreate()
 {
     using Label = AboutWindowView::Label;
-    m_view.setWindowCaption(std::string("About ") + ApplicationTitle);
+    m_view.setWindowCaption(m_words.text("About Bunkwick"));
     const int linesLeft = m_view.logoWidth() + besideLogo;
     const int titleWidth = m_view.setLabelCaption(Label::Title, ApplicationTitle);
     m_view.moveLabel(Label::Title, linesLeft);
 
     TVersionInfo versionInfo(m_boxes, m_versionFile);
-    std::string version = "Version: " + platform::fromSystemCharacterSet(versionInfo.GetVersionString(3));
-    if (versionInfo.GetFileFlag(1))
-        version += " Beta";
+    // TRANSLATORS: %1$s is the version number, as in "1.0.1.0".
+    const std::string version =
+        rules::placed(versionInfo.GetFileFlag(1) ? m_words.text("Version: %1$s Beta") : m_words.text("Version: %1$s"),
+                      {platform::fromSystemCharacterSet(versionInfo.GetVersionString(3))});
     const int versionWidth = m_view.setLabelCaption(Label::Version, version);
     m_view.moveLabel(Label::Version, linesLeft);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <string>
 
 class AboutWindowView;
@@ -11,7 +13,8 @@ class MessageBoxes;
 class TfrmAbout {
 public:
     // `versionFile` is the executable whose version resource is read.
-    TfrmAbout(AboutWindowView& view, MessageBoxes& boxes, std::string versionFile);
+    TfrmAbout(AboutWindowView& view, MessageBoxes& boxes, std::string versionFile,
+              rules::Words words = rules::englishWords());
 
     void FormCreate();
 
@@ -19,4 +22,5 @@ private:
     AboutWindowView& m_view;
     MessageBoxes& m_boxes;
     std::string m_versionFile;
+    rules::Words m_words;
 };

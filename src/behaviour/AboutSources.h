@@ -2,6 +2,7 @@
 
 #include "ExecutablePath.h"
 #include "Logo.h"
+#include "Words.h"
 
 #include <span>
 #include <string>
@@ -13,4 +14,6 @@ struct AboutSources {
     std::string versionFile = platform::executablePath();
     // The logo, a JPEG picture.
     std::span<const unsigned char> logo = logoJpeg();
+    // The player's words for the window's own texts.
+    rules::Words words = rules::englishWords();
 };

@@ -3,6 +3,7 @@
 #include "ChooserWindowView.h"
 #include "LibraryCheck.h"
 #include "MessageBoxes.h"
+#include "Placed.h"
 #include "SourceLabel.h"
 #include "UnexpectedFailure.h"
 
@@ -13,14 +14,9 @@
 
 namespace {
 
-const std::string Caption = "Choose the game's folder";
-const std::string Looking = "Looking for copies of the game on this computer...";
-const std::string NothingFound = "No copy of the game was found on this computer. Choose the game's folder, the "
-                                 "one that holds FileManager.dll, with Browse..., or press Cancel.";
 
 std::atomic<int> searchesLeftRunning{0};
 
-const std::string SharedMark = " (shared)";
 
 // Whether the two copies' saved games land in the same folder, both known:
 // Windows, and Wine after it, finds a folder's name in any letter case.
@@ -91,7 +87,7 @@ TfrmChooser::~TfrmChooser()
 
 void TfrmChooser::FormCreate()
 {
-    m_view.setWindowCaption(Caption);
+    m_view.setWindowCaption(m_services.words.text("Choose the game's folder"));
     m_view.setOkEnabled(false);
     m_view.setStatus({});
     // The thread keeps what it needs by value: what it finds reaches the
@@ -128,7 +124,7 @@ void TfrmChooser::runSearch(const decltype(ChooserServices::findCopies)& find,
     } catch (const std::exception& caught) {
         failure = caught.what();
     } catch (...) {
-        failure = "a failure it did not expect";
+        failure = rules::untranslated("a failure it did not expect");
     }
     onWindow([result = std::move(result), failure](TfrmChooser& chooser) { chooser.searchFinished(result, failure); });
 }
@@ -136,7 +132,7 @@ void TfrmChooser::runSearch(const decltype(ChooserServices::findCopies)& find,
 void TfrmChooser::tmrSlowTimer()
 {
     if (!m_searchDone)
-        m_view.setStatus(Looking);
+        m_view.setStatus(m_services.words.text("Looking for copies of the game on this computer..."));
 }
 
 void TfrmChooser::copyFound(const gamesearch::GameCopy& copy)
@@ -156,7 +152,11 @@ ChooserRow TfrmChooser::rowOf(std::size_t row) const
     const bool shared = std::any_of(m_copies.begin(), m_copies.end(), [&](const gamesearch::GameCopy& other) {
         return &other != &copy && sameSaveFolder(other, copy);
     });
-    return {copy.folder, sourceLabel(copy.source), copy.saveFolder + (shared ? SharedMark : "")};
+    const rules::Words& words = m_services.words;
+    // TRANSLATORS: %1$s is a save folder that another copy of the game
+    // shares, as in "My Documents\GWX".
+    return {copy.folder, sourceLabel(words, copy.source),
+            shared ? rules::placed(words.text("%1$s (shared)"), {copy.saveFolder}) : copy.saveFolder};
 }
 
 void TfrmChooser::searchFinished(const gamesearch::SearchResult& result, const std::string& failure)
@@ -164,16 +164,24 @@ void TfrmChooser::searchFinished(const gamesearch::SearchResult& result, const s
     m_searchDone = true;
     if (m_copies.empty())
         m_view.showNoCopies();
+    const rules::Words& words = m_services.words;
     std::string status;
+    // TRANSLATORS: %1$s is a folder, %2$s a number of folders; a space
+    // ends the sentence, as another follows.
     for (const std::string& place : result.cutShort)
-        status += "Part of " + place + " was not searched: it holds more than " + withThousands(result.folderLimit)
-                  + " folders. ";
+        status += rules::placed(words.plural("Part of %1$s was not searched: it holds more than %2$s folder. ",
+                                             "Part of %1$s was not searched: it holds more than %2$s folders. ",
+                                             result.folderLimit),
+                                {place, withThousands(result.folderLimit)});
+    // TRANSLATORS: %1$s is the reason; a space ends the sentence, as
+    // another follows.
     if (!failure.empty())
-        status += "The search stopped early (" + failure + "). ";
+        status += rules::placed(words.text("The search stopped early (%1$s). "), {words.text(failure.c_str())});
     if (!status.empty())
-        status += "Choose the game's folder with Browse... if it is not in the list.";
+        status += words.text("Choose the game's folder with Browse... if it is not in the list.");
     else if (m_copies.empty())
-        status = NothingFound;
+        status = words.text("No copy of the game was found on this computer. Choose the game's folder, the one that "
+                            "holds FileManager.dll, with Browse..., or press Cancel.");
     m_view.setStatus(status);
 }
 
@@ -188,17 +196,18 @@ void TfrmChooser::btnOKClick()
 
 void TfrmChooser::btnBrowseClick()
 {
-    const ChooserWindowView::FolderChoice choice = m_view.pickFolder("Choose the game's folder, the one that holds "
-                                                                     "FileManager.dll");
+    const rules::Words& words = m_services.words;
+    const ChooserWindowView::FolderChoice choice =
+        m_view.pickFolder(words.text("Choose the game's folder, the one that holds FileManager.dll"));
     if (!choice.failure.empty()) {
-        m_boxes.error("The folder picker could not be shown.", choice.failure);
+        m_boxes.error(words.text("The folder picker could not be shown."), choice.failure);
         return;
     }
     if (!choice.folder)
         return;
     // A folder the main window would refuse is refused here with its box,
     // and the player chooses again rather than meet it after the chooser.
-    const LibraryCheck library(*choice.folder, m_services.readFile);
+    const LibraryCheck library(*choice.folder, m_services.readFile, words);
     if (library.outcome() != LibraryCheck::Outcome::Loaded) {
         library.showRefusal(m_boxes);
         return;

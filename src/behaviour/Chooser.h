@@ -49,6 +49,9 @@ public:
     // player gave up.
     const std::optional<std::string>& ChosenFolder() const { return m_chosen; }
 
+    // The player's words, which the window's own controls are labelled in too.
+    const rules::Words& words() const { return m_services.words; }
+
     // Sets the caption and starts the search.
     void FormCreate();
     // SlowSearch after FormCreate.

@@ -6,6 +6,7 @@
 #include "PathOnDisk.h"
 #include "LibraryInFolder.h"
 #include "WindowTitles.h"
+#include "Words.h"
 
 #include <functional>
 #include <string>
@@ -30,4 +31,6 @@ struct CommandLineServices {
     std::function<std::vector<std::string>()> windowTitles = platform::topLevelWindowTitles;
     // The file whose version resource --version reads.
     std::string programFile = platform::executablePath();
+    // The player's words for --help and the boxes.
+    rules::Words words = rules::englishWords();
 };

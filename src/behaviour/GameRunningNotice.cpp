@@ -2,7 +2,7 @@
 
 #include "ExitNotice.h"
 
-std::string gameRunningNotice()
+std::string gameRunningNotice(const rules::Words& words)
 {
-    return exitNotice("FileManager.dll cannot be patched while SH3 is running. ");
+    return exitNotice(words, words.text("FileManager.dll cannot be patched while SH3 is running."));
 }

@@ -2,6 +2,7 @@
 
 #include "FileRead.h"
 #include "MessageBoxes.h"
+#include "Words.h"
 
 #include <functional>
 #include <string>
@@ -25,8 +26,9 @@ public:
         TooShort,
     };
 
-    // The folder as the player knows it: the boxes name it.
-    LibraryCheck(const std::string& folder, const ReadFile& readFile);
+    // The folder as the player knows it: the boxes name it, in the player's
+    // words.
+    LibraryCheck(const std::string& folder, const ReadFile& readFile, const rules::Words& words);
 
     Outcome outcome() const { return m_outcome; }
     // The library's bytes; those there were of one too short, nothing when
@@ -43,8 +45,8 @@ public:
     const std::string& unchangeable() const { return m_unchangeable; }
 
 private:
-    void missing(const std::string& folder, const std::string& otherCase);
-    void notRead(const platform::FileReadResult& read);
+    void missing(const rules::Words& words, const std::string& folder, const std::string& otherCase);
+    void notRead(const rules::Words& words, const platform::FileReadResult& read);
 
     Outcome m_outcome = Outcome::Loaded;
     std::string m_image;

@@ -12,7 +12,9 @@
 #include "MainWindowView.h"
 #include "MessageBoxes.h"
 #include "NameField.h"
+#include "Placed.h"
 #include "SaveFolderHint.h"
+#include "SystemsDetail.h"
 #include "Trimming.h"
 
 #include <algorithm>
@@ -21,7 +23,6 @@ namespace {
 
 const std::string LibraryName(rules::LibraryName);
 const std::string ReadmeName = "ReadMe.htm";
-const std::string CurrentFolderCaption = "Current save folder: My Documents\\";
 
 std::string nameFieldBytes(const std::string& image)
 {
@@ -29,45 +30,47 @@ std::string nameFieldBytes(const std::string& image)
 }
 
 // "code page 1251 (ANSI Cyrillic)", as the user may look it up.
-std::string describe(const platform::CodePage& codePage)
+std::string describe(const rules::Words& words, const platform::CodePage& codePage)
 {
     const std::string name = codePage.name();
-    return "code page " + std::to_string(codePage.number()) + (name.empty() ? "" : " (" + name + ")");
+    const std::string number = std::to_string(codePage.number());
+    if (name.empty())
+        return rules::placed(words.text("code page %1$s"), {number});
+    // TRANSLATORS: %1$s is the code page's number, %2$s its name as the
+    // system gives it, such as "ANSI Cyrillic".
+    return rules::placed(words.text("code page %1$s (%2$s)"), {number, name});
 }
 
-std::string outsideCodePageWarning(const platform::CodePage& codePage)
+std::string outsideCodePageWarning(const rules::Words& words, const platform::CodePage& codePage)
 {
-    return "A folder name can hold only characters of " + describe(codePage)
-           + ", the character set through which the game reads it on this system. Type the name again without "
-             "the others.";
+    // TRANSLATORS: %1$s is a code page, as in "code page 1251 (ANSI Cyrillic)".
+    return rules::placed(words.text("A folder name can hold only characters of %1$s, the character set through which "
+                                    "the game reads it on this system. Type the name again without the others."),
+                         {describe(words, codePage)});
 }
 
-std::string refusalWarning(rules::NameRefusal refusal, const platform::CodePage& codePage)
+std::string refusalWarning(const rules::Words& words, rules::NameRefusal refusal, const platform::CodePage& codePage)
 {
     switch (refusal) {
     case rules::NameRefusal::TooManyBytes:
-        return "A folder name can take at most three bytes in " + describe(codePage)
-               + ", the character set through which the game reads it on this system, and some of its characters "
-                 "take more than one. Type a shorter name.";
+        // TRANSLATORS: %1$s is a code page, as in "code page 1251 (ANSI Cyrillic)".
+        return rules::placed(words.text("A folder name can take at most three bytes in %1$s, the character set "
+                                        "through which the game reads it on this system, and some of its characters "
+                                        "take more than one. Type a shorter name."),
+                             {describe(words, codePage)});
     case rules::NameRefusal::DeviceName:
-        return "CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows keeps these names "
-               "for devices. Type another name.";
+        return words.text("CON, PRN, AUX and NUL cannot be folder names, in any letter case: Windows keeps these "
+                          "names for devices. Type another name.");
     case rules::NameRefusal::DotName:
-        return "A folder name cannot be \".\" or \"..\": Windows uses these for a folder itself and for the "
-               "one above it. Type another name.";
+        return words.text("A folder name cannot be \".\" or \"..\": Windows uses these for a folder itself and for "
+                          "the one above it. Type another name.");
     case rules::NameRefusal::TrailingDot:
-        return "A folder name cannot end with a dot: Windows leaves the dot out, so the game would use another "
-               "folder than the one shown. Type another name.";
+        return words.text("A folder name cannot end with a dot: Windows leaves the dot out, so the game would use "
+                          "another folder than the one shown. Type another name.");
     case rules::NameRefusal::None:
         break;
     }
     return {};
-}
-
-// The writer's own words, where it has any, after what the user reads first.
-std::string withWritersDetail(std::string advice, const std::string& detail)
-{
-    return detail.empty() ? advice : advice + "\n\n(" + detail + ")";
 }
 
 } // namespace
@@ -90,12 +93,12 @@ void TfrmMain::FormActivate()
         return;
     m_activated = true;
     if (IsGameRunning()) {
-        m_boxes.error(gameRunningNotice());
+        m_boxes.error(gameRunningNotice(words()));
         m_view.close();
     }
-    const LibraryCheck library(platform::currentFolder(), m_services.readFile);
+    const LibraryCheck library(platform::currentFolder(), m_services.readFile, words());
     if (library.outcome() == LibraryCheck::Outcome::Missing) {
-        m_boxes.error(exitNotice(library.text() + " "), library.detail());
+        m_boxes.error(exitNotice(words(), library.text()), library.detail());
         m_view.close();
         return;
     }
@@ -110,7 +113,7 @@ void TfrmMain::FormActivate()
     // caption's hint, which only a mouse finds, is not enough.
     m_view.setNameEnabled(false);
     library.showRefusal(m_boxes);
-    m_view.setCurrentFolderCaption("FileManager.dll cannot be changed.",
+    m_view.setCurrentFolderCaption(words().text("FileManager.dll cannot be changed."),
                                    [why = library.unchangeable()] { return why; });
 }
 
@@ -154,10 +157,15 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
     case save::FileWriteResult::Status::ChangedOnDisk:
         // Nothing was written only where the writer knows it; otherwise its
         // own words say what happened.
-        m_boxes.error(name + " changed on disk since Bunkwick read it"
-                          + (written.unchanged ? ", so nothing was written." : "."),
-                      withWritersDetail("Another program has changed it meanwhile. Close Bunkwick and start it "
-                                        "again to see the name that is stored now, then change it there.",
+        m_boxes.error(rules::placed(written.unchanged
+                                        ? words().text("%1$s changed on disk since Bunkwick read it, so nothing was "
+                                                       "written.")
+                                        : words().text("%1$s changed on disk since Bunkwick read it."),
+                                    {name}),
+                      withSystemsDetail(words(),
+                                        words().text("Another program has changed it meanwhile. Close Bunkwick and "
+                                                     "start it again to see the name that is stored now, then change "
+                                                     "it there."),
                                         written.unchanged ? std::string() : written.detail));
         return false;
     case save::FileWriteResult::Status::Failed:
@@ -165,17 +173,20 @@ bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
     }
     // Written in place, the file needs no room and no right to its folder;
     // only the file itself must be free and writable.
-    std::string state;
+    // TRANSLATORS: %1$s is the library's file name, FileManager.dll.
+    const char* advice = rules::untranslated("Close the game and any program that has the file open, make sure that "
+                                             "%1$s itself may be written, then press Save again.");
     if (written.holdsNewBytes)
-        state = "The library holds the new name now, but the Save did not finish. ";
+        advice = rules::untranslated("The library holds the new name now, but the Save did not finish. Close the game "
+                                     "and any program that has the file open, make sure that %1$s itself may be "
+                                     "written, then press Save again.");
     else if (written.unchanged)
-        state = "The library on disk is unchanged. ";
+        advice = rules::untranslated("The library on disk is unchanged. Close the game and any program that has the "
+                                     "file open, make sure that %1$s itself may be written, then press Save again.");
     // What the system knows stood in the way comes first.
     const std::string cause = written.cause.empty() ? std::string() : written.cause + "\n\n";
-    m_boxes.error(name + " could not be written.",
-                  withWritersDetail(cause + state + "Close the game and any program that has the file open, make sure "
-                                        "that " + name + " itself may be written, then press Save again.",
-                                    written.detail));
+    m_boxes.error(rules::placed(words().text("%1$s could not be written."), {name}),
+                  withSystemsDetail(words(), cause + rules::placed(words().text(advice), {name}), written.detail));
     return false;
 }
 
@@ -187,10 +198,13 @@ std::string TfrmMain::ShowCurrentName(const std::string&)
     m_view.setNameText(shown);
     // The hint keeps its own copies of the services: the window may ask for
     // it as long as it is there.
-    m_view.setCurrentFolderCaption(CurrentFolderCaption + shown,
-                                   [shown, where = m_services.saveFolderPath, kindOf = m_services.pathKind] {
+    // TRANSLATORS: %1$s is the save folder's name. "My Documents" is the
+    // folder as Windows in your language names it.
+    m_view.setCurrentFolderCaption(rules::placed(words().text("Current save folder: My Documents\\%1$s"), {shown}),
+                                   [shown, where = m_services.saveFolderPath, kindOf = m_services.pathKind,
+                                    words = words()] {
                                        const std::optional<std::string> place = where(shown);
-                                       return saveFolderHint(shown, place,
+                                       return saveFolderHint(words, shown, place,
                                                              place ? kindOf(*place) : rules::PathKind::Missing);
                                    });
     return name;
@@ -202,19 +216,19 @@ void TfrmMain::edtFNChange()
     const std::string text = m_view.nameText();
     const std::optional<std::string> bytes = codePage.encode(text);
     if (!bytes) {
-        refuseEntry(outsideCodePageWarning(codePage));
+        refuseEntry(outsideCodePageWarning(words(), codePage));
         return;
     }
     const rules::EntryCheck check = rules::checkEntry(text, *bytes, m_currentName);
     // Every forbidden character is warned of on its own, also after the box
     // has been emptied for the first.
     for (std::size_t i = 0; i < check.forbiddenCount; ++i)
-        refuseEntry(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)");
+        refuseEntry(words().text(R"(A folder name cannot contain any of the following characters: \/:*?"<>|)"));
     if (check.controlCharacter)
-        refuseEntry("A folder name cannot contain control characters, such as a tab or a line break: Windows makes "
-                    "no folder of such a name. Type the name again without them.");
+        refuseEntry(words().text("A folder name cannot contain control characters, such as a tab or a line break: "
+                                 "Windows makes no folder of such a name. Type the name again without them."));
     if (check.refusal != rules::NameRefusal::None)
-        refuseEntry(refusalWarning(check.refusal, codePage));
+        refuseEntry(refusalWarning(words(), check.refusal, codePage));
     m_view.setSaveEnabled(check.saveEnabled);
 }
 
@@ -234,7 +248,7 @@ void TfrmMain::btnSaveClick()
     if (name.empty() || name.size() > rules::NameFieldWidth || !rules::holdsNameField(m_fileImage))
         return;
     if (const rules::NameRefusal refusal = rules::checkSave(name); refusal != rules::NameRefusal::None) {
-        refuseEntry(refusalWarning(refusal, codePage));
+        refuseEntry(refusalWarning(words(), refusal, codePage));
         return;
     }
     m_fileImage = rules::patchNameField(std::move(m_fileImage), name);
@@ -249,7 +263,7 @@ void TfrmMain::btnReadmeClick()
     TGetFileInfo files;
     files.SetFolder(".");
     if (files.IndexOfFile(ReadmeName) == -1) {
-        m_boxes.warning(ReadmeName + " not found.");
+        m_boxes.warning(rules::placed(words().text("%1$s not found."), {ReadmeName}));
         return;
     }
     // The desktop may refuse only after this handler has returned; the
@@ -261,16 +275,18 @@ void TfrmMain::btnReadmeClick()
                 (*form)->readmeNotOpened(detail);
         });
     };
-    const platform::DefaultProgramResult opened = m_services.openDocument(ReadmeName, lateRefusal);
+    const platform::DefaultProgramResult opened = m_services.openDocument(words(), ReadmeName, lateRefusal);
     if (!opened.opened)
         readmeNotOpened(opened.detail);
 }
 
 void TfrmMain::readmeNotOpened(const std::string& detail)
 {
-    m_boxes.show(MessageBoxes::Kind::Warning, ReadmeName + " could not be opened.",
-                 detail + "\n\nMake sure a program that opens .htm files, such as a web browser, is installed, then "
-                          "press Readme again.");
+    // TRANSLATORS: %1$s is the system's own words on what went wrong.
+    m_boxes.show(MessageBoxes::Kind::Warning, rules::placed(words().text("%1$s could not be opened."), {ReadmeName}),
+                 rules::placed(words().text("%1$s\n\nMake sure a program that opens .htm files, such as a web browser, "
+                                            "is installed, then press Readme again."),
+                               {detail}));
 }
 
 void TfrmMain::btnCancelClick()

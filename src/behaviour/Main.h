@@ -22,6 +22,9 @@ public:
     TfrmMain& operator=(const TfrmMain&) = delete;
 
     // The library as last read, and after a Save as written.
+    // The player's words, which the window's own controls are labelled in too.
+    const rules::Words& words() const { return m_services.words; }
+
     const std::string& FileImage() const { return m_fileImage; }
     // The name last read from the image.
     const std::string& CurrentName() const { return m_currentName; }

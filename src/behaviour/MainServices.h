@@ -9,6 +9,7 @@
 #include "ProtonSaveFolder.h"
 #include "ReplaceFileContents.h"
 #include "WindowTitles.h"
+#include "Words.h"
 
 #include <functional>
 #include <optional>
@@ -26,8 +27,10 @@ struct MainServices {
     using WriteFile =
         std::function<save::FileWriteResult(const std::string&, std::string_view, const rules::ExpectedBytes&)>;
     WriteFile writeFile = save::replaceFileContents;
-    std::function<platform::DefaultProgramResult(const std::string&, const platform::LateRefusal&)> openDocument =
-        platform::openWithDefaultProgram;
+    // The refusal's detail in the words it is given.
+    std::function<platform::DefaultProgramResult(const rules::Words&, const std::string&,
+                                                 const platform::LateRefusal&)>
+        openDocument = platform::openWithDefaultProgram;
     // Where the game keeps the saved games of a name, for the game in the
     // current folder, and what is there now. A copy outside any Wine prefix
     // may be a Steam copy that Proton runs in a prefix of its own.
@@ -42,4 +45,6 @@ struct MainServices {
     // front end that draws the window gives it; a front end whose
     // openDocument never answers late needs none.
     std::function<void(std::function<void()>)> runOnWindowThread;
+    // The player's words for every text the window shows.
+    rules::Words words = rules::englishWords();
 };

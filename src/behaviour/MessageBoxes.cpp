@@ -2,13 +2,18 @@
 
 #include "ApplicationTitle.h"
 
-std::string MessageBoxes::caption(Kind kind)
+MessageBoxes::MessageBoxes(rules::Words words)
+    : m_words(std::move(words))
+{
+}
+
+std::string MessageBoxes::caption(Kind kind) const
 {
     switch (kind) {
     case Kind::Error:
-        return "Error";
+        return m_words.text("Error");
     case Kind::Warning:
-        return "Warning";
+        return m_words.text("Warning");
     case Kind::Plain:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <string>
 
 // The program's three modal boxes, each with a single OK button that the
@@ -13,10 +15,14 @@ public:
         Plain,   // caption the application title, no symbol
     };
 
+    // The captions are in the player's words.
+    explicit MessageBoxes(rules::Words words = rules::englishWords());
     virtual ~MessageBoxes() = default;
 
     // The box's caption: "Error", "Warning", or the application title.
-    static std::string caption(Kind kind);
+    std::string caption(Kind kind) const;
+    // The player's words, which the boxes' texts are in.
+    const rules::Words& words() const { return m_words; }
 
     // The detail, where there is one, says under the text why it happened
     // and what the user can do.
@@ -33,5 +39,6 @@ protected:
     virtual void present(Kind kind, const std::string& text, const std::string& detail) = 0;
 
 private:
+    rules::Words m_words;
     bool m_dismissing = false;
 };

@@ -1,20 +1,27 @@
 #include "SaveFolderHint.h"
 
-std::string saveFolderHint(const std::string& name, const std::optional<std::string>& place, rules::PathKind kind)
+#include "Placed.h"
+
+std::string saveFolderHint(const rules::Words& words, const std::string& name,
+                           const std::optional<std::string>& place, rules::PathKind kind)
 {
     if (!place)
-        return "The game keeps its saved games in the folder " + name
-               + " in the My Documents folder of the Windows that runs it: under Wine or Proton, "
-                 "drive_c/users/YOUR_NAME/Documents/"
-               + name + " in the game's prefix.";
+        // TRANSLATORS: %1$s is the save folder's name. "My Documents" is the
+        // folder as Windows in your language names it.
+        return rules::placed(words.text("The game keeps its saved games in the folder %1$s in the My Documents folder "
+                                        "of the Windows that runs it: under Wine or Proton, "
+                                        "drive_c/users/YOUR_NAME/Documents/%1$s in the game's prefix."),
+                             {name});
     switch (kind) {
     case rules::PathKind::Folder:
-        return "The game keeps its saved games in\n" + *place + "\nThat folder exists.";
+        return rules::placed(words.text("The game keeps its saved games in\n%1$s\nThat folder exists."), {*place});
     case rules::PathKind::File:
-        return "The game keeps its saved games in\n" + *place
-               + "\nA file of that name is there, so the game cannot make the folder.";
+        return rules::placed(words.text("The game keeps its saved games in\n%1$s\nA file of that name is there, so "
+                                        "the game cannot make the folder."),
+                             {*place});
     case rules::PathKind::Missing:
         break;
     }
-    return "The game will keep its saved games in\n" + *place + "\nThat folder does not exist yet.";
+    return rules::placed(words.text("The game will keep its saved games in\n%1$s\nThat folder does not exist yet."),
+                         {*place});
 }

@@ -1,15 +1,15 @@
 #include "SourceLabel.h"
 
-std::string sourceLabel(platform::GameSource source)
+std::string sourceLabel(const rules::Words& words, platform::GameSource source)
 {
     using platform::GameSource;
     switch (source) {
     case GameSource::Steam:
         return "Steam";
     case GameSource::SteamFlatpak:
-        return "Steam (Flatpak)";
+        return words.text("Steam (Flatpak)");
     case GameSource::SteamSnap:
-        return "Steam (Snap)";
+        return words.text("Steam (Snap)");
     case GameSource::Lutris:
         return "Lutris";
     case GameSource::Bottles:
@@ -17,15 +17,15 @@ std::string sourceLabel(platform::GameSource source)
     case GameSource::Heroic:
         return "Heroic";
     case GameSource::WinePrefix:
-        return "Wine prefix";
+        return words.text("Wine prefix");
     case GameSource::Gog:
         return "GOG";
     case GameSource::InstalledPrograms:
-        return "Installed programs";
+        return words.text("Installed programs");
     case GameSource::ProgramFiles:
-        return "Program Files";
+        return words.text("Program Files");
     case GameSource::Browse:
         break;
     }
-    return "Browse";
+    return words.text("Browse");
 }

@@ -9,6 +9,8 @@
 // with the rest.
 class TextMessageBoxes : public MessageBoxes {
 public:
+    using MessageBoxes::MessageBoxes;
+
     const std::string& text() const { return m_text; }
 
 protected:

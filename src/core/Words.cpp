@@ -4,10 +4,10 @@ namespace rules {
 
 Words englishWords()
 {
-    return Words{
-        [](const char* english) { return std::string(english); },
-        [](const char* one, const char* other, unsigned long count) { return std::string(count == 1 ? one : other); },
-    };
+    return {[](const char* english) { return std::string(english); },
+            [](const char* one, const char* other, unsigned long count) {
+                return std::string(count == 1 ? one : other);
+            }};
 }
 
 } // namespace rules

@@ -12,10 +12,11 @@ struct Words {
     std::function<std::string(const char* one, const char* other, unsigned long count)> plural;
 };
 
-Words englishWords(); // gives back the English (tests, and where no catalogue applies)
+// The English texts themselves: for tests, and where no catalogue applies.
+Words englishWords();
 
-// Marks a text kept before it is translated (constants, tables), so that the
-// extraction finds it; the text is translated where it is shown.
+// A text kept as a constant before it is translated: the extraction finds it
+// here, and the code that shows it passes it through Words::text.
 constexpr const char* untranslated(const char* english)
 {
     return english;

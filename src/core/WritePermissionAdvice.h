@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,6 @@ struct WritePermissionFacts {
 
 // Why the file may not be written, as far as it is known, and how it becomes
 // writable: whose it is first, with its path, then what to do about it.
-std::string writePermissionAdvice(const WritePermissionFacts& facts);
+std::string writePermissionAdvice(const Words& words, const WritePermissionFacts& facts);
 
 } // namespace rules

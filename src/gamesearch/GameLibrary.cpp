@@ -2,6 +2,7 @@
 
 #include "LibraryName.h"
 #include "NameField.h"
+#include "Placed.h"
 #include "PrefixSaveFolder.h"
 #include "ProtonSaveFolder.h"
 
@@ -16,7 +17,9 @@ std::optional<GameCopy> copyAt(const std::string& folder, const SearchSystem& sy
     if (!start || !rules::holdsNameField(*start))
         return std::nullopt;
     const std::string name = system.decodeName(rules::readNameField(*start));
-    GameCopy copy{folder, "My Documents\\" + name};
+    // TRANSLATORS: %1$s is a save folder's name. "My Documents" is the
+    // folder as Windows in your language names it.
+    GameCopy copy{folder, rules::placed(system.words.text("My Documents\\%1$s"), {name})};
     if (!prefix.empty())
         copy.savePlace = prefixSaveFolder(prefix, name, system);
     if (!copy.savePlace)

@@ -5,9 +5,10 @@
 
 namespace gamesearch {
 
-SearchResult findInstalledCopies(const std::atomic<bool>& stop, const CopyFound& found)
+SearchResult findInstalledCopies(const rules::Words& words, const std::atomic<bool>& stop, const CopyFound& found)
 {
-    const SearchSystem system;
+    SearchSystem system;
+    system.words = words;
     return CopySearch(system, stop, {}, found).search(platform::gamePlaces(platform::environmentVariable));
 }
 

@@ -6,6 +6,7 @@
 #include "Registry.h"
 #include "SaveFolder.h"
 #include "SearchWalk.h"
+#include "Words.h"
 
 #include <cstddef>
 #include <functional>
@@ -38,6 +39,8 @@ struct SearchSystem {
     };
     // The character this system writes between a folder and a name.
     char separator = platform::PathSeparators.front();
+    // The player's words, for the save folders as the chooser lists them.
+    rules::Words words = rules::englishWords();
 };
 
 } // namespace gamesearch

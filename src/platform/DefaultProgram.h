@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <functional>
 #include <string>
 
@@ -23,7 +25,8 @@ using LateRefusal = std::function<void(const DefaultProgramResult&)>;
 // on, and xdg-open's failure, whenever it ends (at once, or only when the
 // program it ran in the foreground ends), goes to `lateRefusal`; its success
 // goes nowhere. What the program the desktop chose does with the file is not
-// known here.
-DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal& lateRefusal);
+// known here. The details are in the player's `words`.
+DefaultProgramResult openWithDefaultProgram(const rules::Words& words, const std::string& name,
+                                            const LateRefusal& lateRefusal);
 
 } // namespace platform

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// The program's texts in the player's language, as the system chooses it;
-// English where no catalogue serves that language. The front ends ask once
-// at start and pass the words down.
+// The program's texts in the player's language, as the system's settings
+// choose it; English where no catalogue of that language is found. The
+// program asks once, at start, and hands the result down.
 rules::Words playerWords();
 
 } // namespace platform

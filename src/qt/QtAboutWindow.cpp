@@ -29,7 +29,7 @@ QLabel* makeLabel(QWidget* parent, const layout::Place& place)
 
 QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget* parent)
     : QDialog(parent)
-    , m_form(*this, boxes, sources.versionFile)
+    , m_form(*this, boxes, sources.versionFile, sources.words)
     , m_logo(sources.logo)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -51,7 +51,7 @@ QtAboutWindow::QtAboutWindow(MessageBoxes& boxes, AboutSources sources, QWidget*
     lblVersion = makeLabel(this, places::lblVersion);
     lblCopyright = makeLabel(this, places::lblCopyright);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QString::fromStdString(sources.words.text("OK")), this);
     btnOK->setGeometry(layoutRect(places::btnOK));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -32,19 +32,20 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     , m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmChooser"));
+    const auto words = [this](const char* english) { return QString::fromStdString(m_form.words().text(english)); };
     setFont(classicFont());
     setFixedSize(places::ClientWidth, places::ClientHeight);
     // Fixed border, no help button: the size the layout was made for.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    lblCopies = new QLabel(QStringLiteral("&Copies of the game found on this computer:"), this);
+    lblCopies = new QLabel(words("&Copies of the game found on this computer:"), this);
     lblCopies->setGeometry(layoutRect(places::lblCopies));
 
     lstCopies = new QTreeWidget(this);
     lstCopies->setGeometry(layoutRect(places::lstCopies));
     lstCopies->setColumnCount(3);
     lstCopies->setHeaderLabels(
-        {QStringLiteral("Game folder"), QStringLiteral("Found in"), QStringLiteral("Save folder")});
+        {words("Game folder"), words("Found in"), words("Save folder")});
     lstCopies->setColumnWidth(0, places::FolderColumnWidth);
     lstCopies->setColumnWidth(1, places::SourceColumnWidth);
     lstCopies->setRootIsDecorated(false);
@@ -57,10 +58,9 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     lblCopies->setBuddy(lstCopies);
     // Read by its label and by a name of its own where a screen reader asks
     // for one.
-    lstCopies->setAccessibleName(QStringLiteral("Copies of the game found"));
-    lstCopies->setAccessibleDescription(
-        QStringLiteral("Each copy's folder, where it was found and the save folder its library names. Enter opens "
-                       "the one selected."));
+    lstCopies->setAccessibleName(words("Copies of the game found"));
+    lstCopies->setAccessibleDescription(words("Each copy's folder, where it was found and the save folder its "
+                                              "library names. Enter opens the one selected."));
 
     lblStatus = new QLabel(this);
     lblStatus->setGeometry(layoutRect(places::lblStatus));
@@ -68,9 +68,9 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnBrowse = layoutButton(QStringLiteral("&Browse..."), this, places::btnBrowse);
-    btnOK = layoutButton(QStringLiteral("OK"), this, places::btnOK);
-    btnCancel = layoutButton(QStringLiteral("Cancel"), this, places::btnCancel);
+    btnBrowse = layoutButton(words("&Browse..."), this, places::btnBrowse);
+    btnOK = layoutButton(words("OK"), this, places::btnOK);
+    btnCancel = layoutButton(words("Cancel"), this, places::btnCancel);
     // Enter anywhere in the window takes the copy selected.
     btnOK->setDefault(true);
     setTabOrder(lstCopies, btnBrowse);

@@ -5,6 +5,7 @@
 #include "LayoutButton.h"
 #include "LayoutRect.h"
 #include "LeftToFit.h"
+#include "Placed.h"
 #include "UnexpectedFailure.h"
 #include "WrappedLines.h"
 
@@ -51,6 +52,8 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     , m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmMain"));
+    const rules::Words& words = m_form.words();
+    const auto text = [&words](const char* english) { return QString::fromStdString(words.text(english)); };
     setFont(classicFont());
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
 
@@ -68,30 +71,33 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     Label2 = new QLabel(client);
     // Its tooltip's text is asked for when the tooltip is due.
     Label2->installEventFilter(this);
-    setCurrentFolderCaption("Current save folder: My Documents\\SH3");
+    setCurrentFolderCaption(rules::placed(words.text("Current save folder: My Documents\\%1$s"), {"SH3"}));
     Label1 = new QLabel(client);
-    placeLabel(Label1, QStringLiteral("New save folder: My Documents\\"), places::Label1, edtFN->x());
+    // TRANSLATORS: the label before the box where the new save folder's name
+    // is typed. "My Documents" is the folder as Windows in your language
+    // names it.
+    placeLabel(Label1, text("New save folder: My Documents\\"), places::Label1, edtFN->x());
     // A screen reader reads the box by its label (the labelled-by relation),
     // and by a name of its own where it asks for one: the label's text ends
     // in a backslash that would be read out.
     Label1->setBuddy(edtFN);
-    edtFN->setAccessibleName(QStringLiteral("New save folder in My Documents"));
+    edtFN->setAccessibleName(text("New save folder in My Documents"));
     edtFN->setAccessibleDescription(
-        QStringLiteral("One to three characters: the folder below My Documents where the game keeps its saves."));
+        text("One to three characters: the folder below My Documents where the game keeps its saves."));
 
-    btnSave = layoutButton(QStringLiteral("Save"), client, places::btnSave);
+    btnSave = layoutButton(text("Save"), client, places::btnSave);
     btnSave->setEnabled(false);
-    btnReadme = layoutButton(QStringLiteral("Readme"), client, places::btnReadme);
-    btnCancel = layoutButton(QStringLiteral("Cancel"), client, places::btnCancel);
+    btnReadme = layoutButton(text("Readme"), client, places::btnReadme);
+    btnCancel = layoutButton(text("Cancel"), client, places::btnCancel);
     setTabOrder(edtFN, btnSave);
     setTabOrder(btnSave, btnReadme);
     setTabOrder(btnReadme, btnCancel);
 
     MainMenu = menuBar();
-    mnuFile = MainMenu->addMenu(QStringLiteral("&File"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuFile = MainMenu->addMenu(text("&File"));
+    mnuExit = mnuFile->addAction(text("E&xit"));
+    mnuHelp = MainMenu->addMenu(text("&Help"));
+    mnuAbout = mnuHelp->addAction(text("&About"));
 
     connect(edtFN, &QLineEdit::textChanged, this, [this] { run(&TfrmMain::edtFNChange); });
     connect(btnSave, &QPushButton::clicked, this, [this] { run(&TfrmMain::btnSaveClick); });

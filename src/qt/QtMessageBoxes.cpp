@@ -32,7 +32,7 @@ void giveTheDetailItsWidth(QMessageBox& box, const QString& detail)
 } // namespace
 
 std::unique_ptr<QMessageBox> QtMessageBoxes::makeBox(Kind kind, const std::string& text, const std::string& detail,
-                                                     QWidget* parent)
+                                                     QWidget* parent) const
 {
     const QMessageBox::Icon icon = kind == Kind::Error     ? QMessageBox::Critical
                                    : kind == Kind::Warning ? QMessageBox::Warning

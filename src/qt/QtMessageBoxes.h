@@ -11,9 +11,11 @@ class QWidget;
 // The boxes as real modal windows over the program's active window.
 class QtMessageBoxes : public MessageBoxes {
 public:
+    using MessageBoxes::MessageBoxes;
+
     // The box as it is shown, over `parent`, before it is shown.
-    static std::unique_ptr<QMessageBox> makeBox(Kind kind, const std::string& text, const std::string& detail,
-                                                QWidget* parent);
+    std::unique_ptr<QMessageBox> makeBox(Kind kind, const std::string& text, const std::string& detail,
+                                         QWidget* parent) const;
     // The widest the box's detail is made, for the screen it is on.
     static int widestDetail(const QMessageBox& box);
 

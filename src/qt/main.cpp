@@ -3,6 +3,8 @@
 #include "ConsoleOutput.h"
 #include "MenuBarStyle.h"
 #include "MessagesLanguage.h"
+#include "Placed.h"
+#include "PlayerWords.h"
 #include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "QtAboutWindow.h"
@@ -56,21 +58,26 @@ bool platformAnswers(const QByteArray& platform)
 // Qt aborts when it finds no display to draw on; a player started from a
 // terminal outside the desktop (over ssh, on a text console) reads a line of
 // ours instead.
-bool desktopSessionMissing()
+bool desktopSessionMissing(const rules::Words& words)
 {
     const QList<QByteArray> platforms = platformsQtTries();
     if (std::any_of(platforms.begin(), platforms.end(), platformAnswers))
         return false;
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty())
-        std::fputs("Bunkwick needs a desktop session: no Wayland or X display can be reached (WAYLAND_DISPLAY, "
-                   "DISPLAY). Start it from your desktop.\n",
+        std::fputs(words
+                       .text("Bunkwick needs a desktop session: no Wayland or X display can be reached "
+                             "(WAYLAND_DISPLAY, DISPLAY). Start it from your desktop.\n")
+                       .c_str(),
                    stderr);
     else
-        std::fprintf(stderr,
-                     "Bunkwick needs a desktop session: the display QT_QPA_PLATFORM=%s asks for cannot be reached "
-                     "(WAYLAND_DISPLAY, DISPLAY). Start it from your desktop, with QT_QPA_PLATFORM unset.\n",
-                     chosen.constData());
+        // TRANSLATORS: %1$s is the display asked for, as in "wayland".
+        std::fputs(rules::placed(words.text("Bunkwick needs a desktop session: the display QT_QPA_PLATFORM=%1$s asks "
+                                            "for cannot be reached (WAYLAND_DISPLAY, DISPLAY). Start it from your "
+                                            "desktop, with QT_QPA_PLATFORM unset.\n"),
+                                 {chosen.toStdString()})
+                       .c_str(),
+                   stderr);
     return true;
 }
 
@@ -94,10 +101,13 @@ int main(int argc, char* argv[])
 {
     // Read before the toolkit, which would take some arguments as its own
     // options: the command line holds the game's folder and nothing else.
-    const CommandLine commandLine(platform::programArguments(argc, argv));
+    const rules::Words words = platform::playerWords();
+    CommandLine::Services commandLineServices;
+    commandLineServices.words = words;
+    const CommandLine commandLine(platform::programArguments(argc, argv), std::move(commandLineServices));
     if (const std::optional<std::string> text = commandLine.printout())
         return platform::printToConsole(*text) ? 0 : 1;
-    if (desktopSessionMissing())
+    if (desktopSessionMissing(words))
         return 1;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
@@ -116,7 +126,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(desktopFont, "QMenu");
     QApplication::setFont(desktopFont, "QTipLabel");
     QApplication::setWindowIcon(windowIcon());
-    QtMessageBoxes boxes;
+    QtMessageBoxes boxes(words);
     int status = CommandLine::RefusedStatus;
     // The game's folder becomes current before any window looks into it.
     if (commandLine.enterGameFolder(boxes)) {
@@ -130,15 +140,19 @@ int main(int argc, char* argv[])
             known = false;
             if (!commandLine.gameRunningBeforeChoice(boxes)) {
                 // The chooser is gone before a box of giving up comes.
-                std::optional<std::string> chosen = QtChooserWindow(ChooserServices{}, boxes).choose();
+                std::optional<std::string> chosen = QtChooserWindow(ChooserServices::speaking(words), boxes).choose();
                 known = commandLine.enterChosenFolder(chosen, boxes);
             }
         }
         if (known) {
             // Each window makes its behaviour and hands it its events.
-            QtMainWindow frmMain(MainServices{}, boxes);
+            MainServices mainServices;
+            mainServices.words = words;
+            QtMainWindow frmMain(std::move(mainServices), boxes);
             // Made hidden right after the main window, and filled now.
-            QtAboutWindow frmAbout(boxes, AboutSources{}, &frmMain);
+            AboutSources aboutSources;
+            aboutSources.words = words;
+            QtAboutWindow frmAbout(boxes, std::move(aboutSources), &frmMain);
             frmMain.setAboutWindow(&frmAbout);
             frmMain.show();
             status = application.exec();

@@ -30,9 +30,11 @@ constexpr std::array<int, 3> LabelIds{Win32AboutWindow::lblTitle, Win32AboutWind
 
 } // namespace
 
-Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg)
+Win32AboutWindow::Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg,
+                                   const rules::Words& words)
     : m_instance(instance), m_owner(owner), m_logoJpeg(logoJpeg), m_logoSize(readJpegSize(logoJpeg)),
-      m_labelLefts{LabelPlaces[0].left, LabelPlaces[1].left, LabelPlaces[2].left}, m_clientWidth(ClientWidth)
+      m_labelLefts{LabelPlaces[0].left, LabelPlaces[1].left, LabelPlaces[2].left}, m_clientWidth(ClientWidth),
+      m_okText(toWide(words.text("OK")))
 {
     // Texts are measured in the font of the resolution the window will most
     // likely open at, its owner's; a window made elsewhere measures anew.
@@ -63,7 +65,7 @@ void Win32AboutWindow::makeWindow()
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     layout::Place ok = places::btnOK;
     ok.left = places::okLeftFor(m_clientWidth);
-    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ok);
+    m_layout.create(WC_BUTTONW, m_okText.c_str(), btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ok);
     const int logoHeight = m_logoSize ? static_cast<int>(m_logoSize->height) : places::Image1.height;
     m_layout.create(WC_STATICW, L"", Image1, child | SS_BITMAP, 0,
                     {places::Image1.left, places::Image1.top, logoWidth(), logoHeight});

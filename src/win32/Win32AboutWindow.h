@@ -4,6 +4,7 @@
 #include "ControlLayout.h"
 #include "JpegSize.h"
 #include "PictureDecoder.h"
+#include "Words.h"
 
 #include <windows.h>
 
@@ -27,7 +28,9 @@ public:
     };
 
     // The logo's bytes must outlive the window.
-    Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg);
+    // Its OK button in the player's words.
+    Win32AboutWindow(HINSTANCE instance, HWND owner, std::span<const unsigned char> logoJpeg,
+                     const rules::Words& words = rules::englishWords());
     ~Win32AboutWindow() override;
     Win32AboutWindow(const Win32AboutWindow&) = delete;
     Win32AboutWindow& operator=(const Win32AboutWindow&) = delete;
@@ -74,4 +77,5 @@ private:
     std::array<std::wstring, 3> m_labelTexts;
     std::array<int, 3> m_labelLefts;
     int m_clientWidth;
+    std::wstring m_okText;
 };

@@ -50,7 +50,8 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // Windows' accessibility reads the static that comes just before a
     // control as its name. Paths are shown as they are, ampersands too.
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    m_layout.create(WC_STATICW, L"Copies of the game found on this computer:", lblCopies,
+    const auto words = [this](const char* english) { return toWide(m_form.words().text(english)); };
+    m_layout.create(WC_STATICW, words("Copies of the game found on this computer:").c_str(), lblCopies,
                     child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, places::lblCopies);
     const HWND list = m_layout.create(WC_LISTVIEWW, L"", lstCopies,
                                       child | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
@@ -59,19 +60,19 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // A path too long for its column shows whole in a tip over it.
     constexpr DWORD listStyle = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle, listStyle);
-    const wchar_t* const headers[] = {L"Game folder", L"Found in", L"Save folder"};
+    std::wstring headers[] = {words("Game folder"), words("Found in"), words("Save folder")};
     for (int column = 0; column < 3; ++column) {
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_SUBITEM;
-        entry.pszText = const_cast<wchar_t*>(headers[column]);
+        entry.pszText = headers[column].data();
         entry.iSubItem = column;
         ::SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&entry));
     }
     sizeColumns();
     m_layout.create(WC_STATICW, L"", lblStatus, child | SS_LEFT | SS_NOPREFIX, 0, places::lblStatus);
-    m_layout.create(WC_BUTTONW, L"&Browse...", btnBrowse, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnBrowse);
-    m_layout.create(WC_BUTTONW, L"OK", btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, places::btnOK);
-    m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
+    m_layout.create(WC_BUTTONW, words("&Browse...").c_str(), btnBrowse, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnBrowse);
+    m_layout.create(WC_BUTTONW, words("OK").c_str(), btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, places::btnOK);
+    m_layout.create(WC_BUTTONW, words("Cancel").c_str(), btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
     m_layout.placeWindow(place.left, place.top, ClientWidth, ClientHeight);
 
     run(&TfrmChooser::FormCreate);
@@ -293,7 +294,7 @@ void Win32ChooserWindow::setOkEnabled(bool enabled)
 
 ChooserWindowView::FolderChoice Win32ChooserWindow::pickFolder(const std::string& title)
 {
-    platform::FolderPick picked = platform::pickFolder(m_window, title);
+    platform::FolderPick picked = platform::pickFolder(m_window, title, m_form.words());
     return {std::move(picked.folder), std::move(picked.failure)};
 }
 

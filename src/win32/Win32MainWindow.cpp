@@ -3,6 +3,7 @@
 #include "DialogKeys.h"
 #include "LeftToFit.h"
 #include "ObjectWindowProcedure.h"
+#include "Placed.h"
 #include "UnexpectedFailure.h"
 #include "WideText.h"
 #include "Win32AboutWindow.h"
@@ -22,15 +23,16 @@ constexpr int ClientHeight = places::ClientHeight;
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-HMENU makeMenu()
+HMENU makeMenu(const rules::Words& words)
 {
+    const auto text = [&words](const char* english) { return toWide(words.text(english)); };
     const HMENU file = ::CreatePopupMenu();
-    ::AppendMenuW(file, MF_STRING, Win32MainWindow::mnuExit, L"E&xit");
+    ::AppendMenuW(file, MF_STRING, Win32MainWindow::mnuExit, text("E&xit").c_str());
     const HMENU help = ::CreatePopupMenu();
-    ::AppendMenuW(help, MF_STRING, Win32MainWindow::mnuAbout, L"&About");
+    ::AppendMenuW(help, MF_STRING, Win32MainWindow::mnuAbout, text("&About").c_str());
     const HMENU bar = ::CreateMenu();
-    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), text("&File").c_str());
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), text("&Help").c_str());
     return bar;
 }
 
@@ -61,15 +63,16 @@ void makeLabel(ControlLayout& controls, const wchar_t* caption, int id, const la
 
 } // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance)
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, const rules::Words& words)
 {
+    const auto text = [&words](const char* english) { return toWide(words.text(english)); };
     // Made centred on the primary monitor at the screen's resolution, where
     // it will most likely show: then nothing moves it later.
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     const RECT place = centredIn(
         area, ControlLayout::frameSize(Style, 0, true, ControlLayout::screenDpi(), ClientWidth, ClientHeight));
-    createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu(), &place);
+    createObjectWindow(this, instance, ClassName, L"", Style, nullptr, makeMenu(words), &place);
     m_layout.attach(m_window);
     m_layout.setDpi(ControlLayout::dpiOf(m_window));
 
@@ -77,16 +80,19 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance)
     // control it names: Windows' accessibility reads the static that comes
     // just before an edit box as the box's name. A name is shown as it is,
     // an ampersand included.
-    makeLabel(m_layout, L"Current save folder: My Documents\\SH3", Label2, places::Label2, ClientWidth);
-    makeLabel(m_layout, L"New save folder: My Documents\\", Label1, places::Label1, places::edtFN.left);
+    makeLabel(m_layout, toWide(rules::placed(words.text("Current save folder: My Documents\\%1$s"), {"SH3"})).c_str(),
+              Label2, places::Label2, ClientWidth);
+    makeLabel(m_layout, text("New save folder: My Documents\\").c_str(), Label1, places::Label1, places::edtFN.left);
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     const HWND name =
         m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, places::edtFN);
     ::SendMessageW(name, EM_LIMITTEXT, places::NameMaxLength, 0);
-    m_layout.create(WC_BUTTONW, L"Save", btnSave, child | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0,
+    m_layout.create(WC_BUTTONW, text("Save").c_str(), btnSave, child | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0,
                     places::btnSave);
-    m_layout.create(WC_BUTTONW, L"Readme", btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnReadme);
-    m_layout.create(WC_BUTTONW, L"Cancel", btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
+    m_layout.create(WC_BUTTONW, text("Readme").c_str(), btnReadme, child | WS_TABSTOP | BS_PUSHBUTTON, 0,
+                    places::btnReadme);
+    m_layout.create(WC_BUTTONW, text("Cancel").c_str(), btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0,
+                    places::btnCancel);
     // A menu bar that wraps, or another resolution than the screen's, moves
     // it after all.
     placeCentred();

@@ -2,6 +2,7 @@
 
 #include "ControlLayout.h"
 #include "MainWindowView.h"
+#include "Words.h"
 
 #include <windows.h>
 
@@ -41,7 +42,8 @@ public:
     };
 
     // Makes the window hidden, with its controls and menu in place.
-    explicit Win32MainWindow(HINSTANCE instance);
+    // Its menus and controls in the player's words.
+    explicit Win32MainWindow(HINSTANCE instance, const rules::Words& words = rules::englishWords());
     ~Win32MainWindow() override;
     Win32MainWindow(const Win32MainWindow&) = delete;
     Win32MainWindow& operator=(const Win32MainWindow&) = delete;

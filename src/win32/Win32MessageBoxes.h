@@ -8,6 +8,8 @@
 // front, so that it waits while one is up.
 class Win32MessageBoxes : public MessageBoxes {
 public:
+    using MessageBoxes::MessageBoxes;
+
     void setOwner(HWND owner) { m_owner = owner; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "LibrarySearch.h"
 #include "Logo.h"
 #include "MainWindowHandlers.h"
+#include "PlayerWords.h"
 #include "ProcessEnd.h"
 #include "ProgramArguments.h"
 #include "UnexpectedFailure.h"
@@ -39,7 +40,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // shortcut; read from the system's wide command line.
     // The program may lie in the game's folder and be started from another:
     // its own folder is the first place to look.
+    const rules::Words words = platform::playerWords();
     CommandLineServices services;
+    services.words = words;
     services.ownFolder = rules::folderOf(services.programFile, services.separators);
     const CommandLine commandLine(platform::programArguments(0, nullptr), services);
     if (const std::optional<std::string> text = commandLine.printout())
@@ -50,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    Win32MessageBoxes boxes;
+    Win32MessageBoxes boxes(words);
     // The game's folder becomes current before any window looks into it.
     if (!commandLine.enterGameFolder(boxes))
         return CommandLine::RefusedStatus;
@@ -62,7 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
             return 0;
         std::optional<std::string> chosen;
         {
-            Win32ChooserWindow chooser(instance, boxes);
+            Win32ChooserWindow chooser(instance, boxes, ChooserServices::speaking(words));
             boxes.setOwner(chooser.handle());
             chosen = chooser.choose();
         }
@@ -71,16 +74,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         if (!commandLine.enterChosenFolder(chosen, boxes))
             return endWithoutStuckSearch(0);
     }
-    Win32MainWindow frmMain(instance);
+    Win32MainWindow frmMain(instance, words);
     boxes.setOwner(frmMain.handle());
-    TfrmMain form(frmMain, boxes);
+    MainServices mainServices;
+    mainServices.words = words;
+    TfrmMain form(frmMain, boxes, std::move(mainServices));
     frmMain.setHandlers(handlersOf(form));
     frmMain.reportFailuresTo(boxes);
     runShowingFailures(boxes, [&form] { form.FormCreate(); });
 
     // Made hidden right after the main window, and filled now.
-    Win32AboutWindow frmAbout(instance, frmMain.handle(), logoJpeg());
-    TfrmAbout about(frmAbout, boxes, platform::executablePath());
+    Win32AboutWindow frmAbout(instance, frmMain.handle(), logoJpeg(), words);
+    TfrmAbout about(frmAbout, boxes, platform::executablePath(), words);
     runShowingFailures(boxes, [&about] { about.FormCreate(); });
     frmMain.setAboutWindow(frmAbout);
 

@@ -71,7 +71,8 @@ protected:
         services.writeFile = [this](const std::string& n, std::string_view b, const rules::ExpectedBytes& e) {
             return writer(n, b, e);
         };
-        services.openDocument = [this](const std::string& name, const platform::LateRefusal& later) {
+        services.openDocument = [this](const rules::Words&, const std::string& name,
+                                       const platform::LateRefusal& later) {
             opened.push_back(name);
             lateRefusal = later;
             return openAnswer;
@@ -829,7 +830,7 @@ class UnexpectedFailure : public MainBehaviour, public testing::WithParamInterfa
 TEST_P(UnexpectedFailure, IsShownInAnErrorBoxAndTheWindowGoesOn)
 {
     folder.write("ReadMe.htm", "<html></html>");
-    services.openDocument = [fail = GetParam().fail](const std::string&,
+    services.openDocument = [fail = GetParam().fail](const rules::Words&, const std::string&,
                                                      const platform::LateRefusal&) -> platform::DefaultProgramResult {
         fail();
         return {true, {}};

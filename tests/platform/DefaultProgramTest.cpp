@@ -105,7 +105,8 @@ TEST_P(DefaultProgram, AnswersBeforeTheOpenerEndsAndLeavesNoProcessBehind)
     platform::DefaultProgramResult result;
     {
         CurrentFolderGuard here(folder.at(GameFolder));
-        result = platform::openWithDefaultProgram("ReadMe.htm", [answers](const platform::DefaultProgramResult& r) {
+        result = platform::openWithDefaultProgram(rules::englishWords(), "ReadMe.htm",
+                                                  [answers](const platform::DefaultProgramResult& r) {
             const std::lock_guard<std::mutex> hold(answers->lock);
             answers->refusals.push_back(r);
         });

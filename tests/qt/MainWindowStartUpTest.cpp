@@ -132,7 +132,7 @@ protected:
     {
         folder.write("FileManager.dll", makeLibraryImage("SH3"));
         folder.write("ReadMe.htm", "<html></html>");
-        services.openDocument = [this](const std::string&, const platform::LateRefusal& refusal) {
+        services.openDocument = [this](const rules::Words&, const std::string&, const platform::LateRefusal& refusal) {
             later = refusal;
             return platform::DefaultProgramResult{true, {}};
         };
@@ -185,7 +185,8 @@ TEST_F(MainWindowStartUp, AFailureInAHandlerIsShownAndTheWindowGoesOn)
 {
     folder.write("FileManager.dll", makeLibraryImage("SH3"));
     folder.write("ReadMe.htm", "<html></html>");
-    services.openDocument = [](const std::string&, const platform::LateRefusal&) -> platform::DefaultProgramResult {
+    services.openDocument = [](const rules::Words&, const std::string&,
+                                const platform::LateRefusal&) -> platform::DefaultProgramResult {
         throw std::bad_alloc();
     };
     QtMainWindow& w = start();

@@ -44,7 +44,7 @@ struct ShownBox {
 
 ShownBox show(const std::string& detail)
 {
-    ShownBox shown{QtMessageBoxes::makeBox(MessageBoxes::Kind::Error, MissingNotice, detail, nullptr)};
+    ShownBox shown{QtMessageBoxes().makeBox(MessageBoxes::Kind::Error, MissingNotice, detail, nullptr)};
     shown.box->setWindowModality(Qt::NonModal);
     shown.box->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.box.get()));
@@ -146,7 +146,7 @@ TEST(MessageBox, ShowsNamesThatLookLikeMarkupAsTheyAre)
 {
     const std::string text = "<b>.dll could not be written.";
     const std::string detail = "Bunkwick looked for it in this folder:\n/home/anna/<i>games</i>";
-    const std::unique_ptr<QMessageBox> box = QtMessageBoxes::makeBox(MessageBoxes::Kind::Error, text, detail, nullptr);
+    const std::unique_ptr<QMessageBox> box = QtMessageBoxes().makeBox(MessageBoxes::Kind::Error, text, detail, nullptr);
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* detailLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     ASSERT_NE(label, nullptr);

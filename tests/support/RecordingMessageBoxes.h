@@ -9,6 +9,8 @@
 // Boxes that the user would have met, in order, each pressed at once.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
+    using MessageBoxes::MessageBoxes;
+
     struct Box {
         Kind kind;
         std::string text;

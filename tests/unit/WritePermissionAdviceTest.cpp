@@ -32,7 +32,7 @@ class WritePermissionAdvice : public testing::TestWithParam<AdviceCase> {};
 // the cause the system knows, with the file's path, then what to do.
 TEST_P(WritePermissionAdvice, LeadsWithWhoseTheFileIsAndWhereItLies)
 {
-    EXPECT_EQ(rules::writePermissionAdvice(GetParam().facts), GetParam().advice);
+    EXPECT_EQ(rules::writePermissionAdvice(rules::englishWords(), GetParam().facts), GetParam().advice);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -245,7 +245,8 @@ TEST(DefaultProgram, AMissingFileIsNotOpenedAndSaysWhy)
 {
     TemporaryFolder folder;
     CurrentFolderGuard here{folder.path()};
-    const platform::DefaultProgramResult result = platform::openWithDefaultProgram("ReadMe.htm", {});
+    const platform::DefaultProgramResult result =
+        platform::openWithDefaultProgram(rules::englishWords(), "ReadMe.htm", {});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.detail, "The file was not found in the program's folder.");
 }

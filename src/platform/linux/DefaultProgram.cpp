@@ -1,6 +1,7 @@
 #include "DefaultProgram.h"
 
 #include "CurrentFolder.h"
+#include "Placed.h"
 
 #include <cerrno>
 #include <csignal>
@@ -43,22 +44,27 @@ std::string fileUrl(const std::string& path)
     return url;
 }
 
-std::string endingDetail(int status)
+// TRANSLATORS: %1$s is the program that hands files to the desktop's
+// programs, xdg-open.
+std::string endingDetail(const rules::Words& words, int status)
 {
     if (WIFSIGNALED(status))
-        return std::string(Opener) + " was ended by signal " + std::to_string(WTERMSIG(status)) + ".";
+        // TRANSLATORS: %2$s is the signal's number.
+        return rules::placed(words.text("%1$s was ended by signal %2$s."), {Opener, std::to_string(WTERMSIG(status))});
     const int code = WEXITSTATUS(status);
     switch (code) {
     case 1:
-        return std::string(Opener) + " did not understand its command line (status 1).";
+        return rules::placed(words.text("%1$s did not understand its command line (status 1)."), {Opener});
     case 2:
-        return std::string(Opener) + " did not find the file (status 2).";
+        return rules::placed(words.text("%1$s did not find the file (status 2)."), {Opener});
     case 3:
-        return std::string(Opener) + " found no program on this system for this kind of file (status 3).";
+        return rules::placed(words.text("%1$s found no program on this system for this kind of file (status 3)."),
+                             {Opener});
     case 4:
-        return std::string(Opener) + " found a program, but it failed to open the file (status 4).";
+        return rules::placed(words.text("%1$s found a program, but it failed to open the file (status 4)."), {Opener});
     default:
-        return std::string(Opener) + " ended with status " + std::to_string(code) + ".";
+        // TRANSLATORS: %2$s is the number xdg-open ended with.
+        return rules::placed(words.text("%1$s ended with status %2$s."), {Opener, std::to_string(code)});
     }
 }
 
@@ -82,20 +88,27 @@ int spawnOpener(pid_t& pid, std::string& url)
 
 } // namespace
 
-DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateRefusal& lateRefusal)
+DefaultProgramResult openWithDefaultProgram(const rules::Words& words, const std::string& name,
+                                            const LateRefusal& lateRefusal)
 {
     const std::string folder = currentFolder();
+    // TRANSLATORS: %1$s is the system's own words on what went wrong.
     if (folder.empty())
-        return {false, std::string("The current folder could not be found: ") + std::strerror(errno) + "."};
+        return {false,
+                rules::placed(words.text("The current folder could not be found: %1$s."), {std::strerror(errno)})};
     std::string url = fileUrl(folder + (folder.back() == '/' ? "" : "/") + name);
 
     pid_t pid = 0;
     const int error = spawnOpener(pid, url);
     if (error == ENOENT)
-        return {false, std::string(Opener) + ", which hands files to the desktop's programs, was not found on the "
-                                             "PATH: install xdg-utils."};
+        // TRANSLATORS: %1$s is xdg-open.
+        return {false, rules::placed(words.text("%1$s, which hands files to the desktop's programs, was not found on "
+                                                "the PATH: install xdg-utils."),
+                                     {Opener})};
     if (error != 0)
-        return {false, std::string(Opener) + " could not be started: " + std::strerror(error) + "."};
+        // TRANSLATORS: %1$s is xdg-open, %2$s the system's own words on
+        // what went wrong.
+        return {false, rules::placed(words.text("%1$s could not be started: %2$s."), {Opener, std::strerror(error)})};
 
     // A thread of its own waits for xdg-open to end, so that the caller's
     // window goes on while it runs, and so that it is reaped however long the
@@ -103,16 +116,17 @@ DefaultProgramResult openWithDefaultProgram(const std::string& name, const LateR
     // hide its exit status. With some desktops xdg-open runs the program it
     // chose in the foreground and fails only when that program does, however
     // late: that is a refusal all the same.
-    std::thread([pid, lateRefusal] {
+    std::thread([pid, lateRefusal, words] {
         int status = 0;
         pid_t waited = 0;
         do
             waited = ::waitpid(pid, &status, 0);
         while (waited == -1 && errno == EINTR);
         if (waited != pid)
-            lateRefusal({false, std::string("How ") + Opener + " ended could not be learned."});
+            // TRANSLATORS: %1$s is xdg-open.
+            lateRefusal({false, rules::placed(words.text("How %1$s ended could not be learned."), {Opener})});
         else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            lateRefusal({false, endingDetail(status)});
+            lateRefusal({false, endingDetail(words, status)});
     }).detach();
     return {true, {}};
 }

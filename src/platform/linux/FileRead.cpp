@@ -1,6 +1,7 @@
 #include "FileRead.h"
 
 #include "FileDescriptor.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,8 +14,9 @@ namespace platform {
 
 FileReadResult readWholeFile(const std::string& name)
 {
-    // Every failed or short read is reported with the text file streams give it on Windows.
-    constexpr const char* streamReadError = "Stream read error";
+    // Every failed or short read is reported with the text file streams give
+    // it on Windows; the boxes show it in the player's words.
+    constexpr const char* streamReadError = rules::untranslated("Stream read error");
     FileReadResult result;
     FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {

@@ -43,7 +43,7 @@ std::string permissionAdvice(const std::string& name, std::optional<uid_t> owner
         if (*owner != user)
             facts.owner = userName(*owner);
     }
-    return rules::writePermissionAdvice(facts);
+    return rules::writePermissionAdvice(rules::englishWords(), facts);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "FileHandle.h"
 #include "LongPath.h"
 #include "SystemMessage.h"
+#include "Words.h"
 
 #include <algorithm>
 
@@ -10,8 +11,9 @@ namespace platform {
 
 FileReadResult readWholeFile(const std::string& name)
 {
-    // Every failed or short read is reported with the text file streams give it on Windows.
-    constexpr const char* streamReadError = "Stream read error";
+    // Every failed or short read is reported with the text file streams give
+    // it on Windows; the boxes show it in the player's words.
+    constexpr const char* streamReadError = rules::untranslated("Stream read error");
     const FileHandle file(::CreateFileW(widePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())

@@ -1,6 +1,7 @@
 #include "FolderPicker.h"
 
 #include "ComObject.h"
+#include "Placed.h"
 #include "SystemFunction.h"
 #include "SystemMessage.h"
 #include "Utf16.h"
@@ -10,15 +11,16 @@
 namespace platform {
 namespace {
 
-FolderPick failed(const char* step, HRESULT result)
+// `sentence` is one of the sentences below, its placeholder Windows' own
+// words on what went wrong.
+FolderPick failed(const rules::Words& words, const char* sentence, HRESULT result)
 {
-    return {std::nullopt, std::string("Windows could not ") + step + " (" + systemMessage(static_cast<DWORD>(result))
-                              + "). Start Bunkwick from the game's folder instead."};
+    return {std::nullopt, rules::placed(words.text(sentence), {systemMessage(static_cast<DWORD>(result))})};
 }
 
 } // namespace
 
-FolderPick pickFolder(HWND owner, const std::string& title)
+FolderPick pickFolder(HWND owner, const std::string& title, const rules::Words& words)
 {
     // COM's library is loaded for this only when the picker is first asked.
     using InitializeCall = HRESULT(WINAPI*)(LPVOID, DWORD);
@@ -28,8 +30,8 @@ FolderPick pickFolder(HWND owner, const std::string& title)
     static const auto createInstance = systemFunction<CreateCall>(L"ole32.dll", "CoCreateInstance");
     static const auto freeMemory = systemFunction<FreeCall>(L"ole32.dll", "CoTaskMemFree");
     if (!initializeCom || !createInstance || !freeMemory)
-        return {std::nullopt, "Windows' ole32.dll, which shows the folder picker, could not be loaded. Start "
-                              "Bunkwick from the game's folder instead."};
+        return {std::nullopt, words.text("Windows' ole32.dll, which shows the folder picker, could not be loaded. "
+                                         "Start Bunkwick from the game's folder instead.")};
     // The picker is a COM object of the windows' thread, which lives as long
     // as the program: COM is initialised on the first call and kept. Where
     // the thread has COM in another mode already, the picker goes on with
@@ -41,7 +43,11 @@ FolderPick pickFolder(HWND owner, const std::string& title)
     HRESULT result = createInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                                     reinterpret_cast<void**>(dialog.out()));
     if (FAILED(result))
-        return failed("make its folder picker", result);
+        // TRANSLATORS: %1$s is Windows' own words on what went wrong.
+        return failed(words,
+                      rules::untranslated("Windows could not make its folder picker (%1$s). Start Bunkwick from the "
+                                          "game's folder instead."),
+                      result);
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
@@ -50,15 +56,27 @@ FolderPick pickFolder(HWND owner, const std::string& title)
     if (result == HRESULT_FROM_WIN32(ERROR_CANCELLED))
         return {};
     if (FAILED(result))
-        return failed("show its folder picker", result);
+        // TRANSLATORS: %1$s is Windows' own words on what went wrong.
+        return failed(words,
+                      rules::untranslated("Windows could not show its folder picker (%1$s). Start Bunkwick from the "
+                                          "game's folder instead."),
+                      result);
     ComObject<IShellItem> item;
     result = dialog->GetResult(item.out());
     if (FAILED(result))
-        return failed("say which folder was picked", result);
+        // TRANSLATORS: %1$s is Windows' own words on what went wrong.
+        return failed(words,
+                      rules::untranslated("Windows could not say which folder was picked (%1$s). Start Bunkwick from "
+                                          "the game's folder instead."),
+                      result);
     PWSTR path = nullptr;
     result = item->GetDisplayName(SIGDN_FILESYSPATH, &path);
     if (FAILED(result))
-        return failed("say where the folder picked lies", result);
+        // TRANSLATORS: %1$s is Windows' own words on what went wrong.
+        return failed(words,
+                      rules::untranslated("Windows could not say where the folder picked lies (%1$s). Start Bunkwick "
+                                          "from the game's folder instead."),
+                      result);
     FolderPick picked{utf8From(path), {}};
     freeMemory(path);
     return picked;

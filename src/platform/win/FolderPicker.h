@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -15,7 +17,8 @@ struct FolderPick {
 };
 
 // Windows' own folder picker, modal over `owner`, with the title given
-// (UTF-8). Answers the folder as Windows writes its path.
-FolderPick pickFolder(HWND owner, const std::string& title);
+// (UTF-8). Answers the folder as Windows writes its path, and a failure in
+// the player's `words`.
+FolderPick pickFolder(HWND owner, const std::string& title, const rules::Words& words);
 
 } // namespace platform

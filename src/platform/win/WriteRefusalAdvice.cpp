@@ -109,7 +109,7 @@ std::string adviceFor(const WriteRefusal& refusal)
     facts.user = refusal.linuxUser;
     facts.ownedByUser = refusal.ownedByUser;
     facts.underWine = true;
-    return rules::writePermissionAdvice(facts);
+    return rules::writePermissionAdvice(rules::englishWords(), facts);
 }
 
 } // namespace platform
