@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the main window (the name read from a demo
 # library) and of the About window, on a private X server under openbox; and
-# of the chooser, started in a made-up home that holds the game three times,
+# of the chooser, started in a made-up home that holds the game six times,
+# found through Steam, Wine, Heroic and Lutris, two copies sharing a save folder,
 # at 96 dots per inch and at 144 (Qt's scale of 1.5, as a desktop set to 144
 # gives it). The chooser's list is read through AT-SPI to know it is filled.
 # Usage: scripts/take-screenshots.sh [BUNKWICK]   (default: the debug build)
@@ -24,9 +25,9 @@ picture_windows "$root/docs/main-window.png" "$root/docs/about-window.png" $pati
 source "$root/tests/e2e/accessibility-bus.sh"
 a11y_start $patience
 home=$x11_dir/home
-"$root/scripts/make-demo-home.sh" "$home"
+"$root/scripts/make-demo-home.sh" "$home" --many
 mkdir "$x11_dir/elsewhere"
-list_filled() { /usr/bin/python3 "$root/tests/e2e/chooser-rows.py" 1 3 >/dev/null 2>&1; }
+list_filled() { /usr/bin/python3 "$root/tests/e2e/chooser-rows.py" 1 6 >/dev/null 2>&1; }
 for dpi in 96 144; do
   scale=1
   [[ $dpi == 144 ]] && scale=1.5

@@ -2,8 +2,9 @@
 # Takes the README's pictures of the Windows build's main window (the name
 # read from a demo library) and About window, under Wine with openbox, in the
 # Wine session of the windows-debug build; and of the chooser, with Steam in
-# the registry and two libraries, at 96 dots per inch and at 144. The
-# session's resolution and registry are put back as they were.
+# the registry and two libraries, and a copy in Program Files that shares its
+# save folder with Steam's, at 96 dots per inch and at 144. The session's
+# resolution, registry and Program Files are put back as they were.
 # Usage: scripts/take-windows-screenshots.sh [BUILD]   (default: build/windows-debug)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,9 @@ source "$root/tests/e2e/x11-session.sh"
 source "$root/scripts/picture-windows.sh"
 # The session ends with the script, and then x11-session.sh's own clean-up
 # runs with the script's status.
+ubisoft_copy=$WINEPREFIX/drive_c/Program\ Files/Ubisoft\ Demo
 put_back() {
+  rm -rf "$ubisoft_copy"
   wine reg delete 'HKCU\Software\Valve\Steam' /f </dev/null >/dev/null 2>&1 || true
   bash "$root/tests/wine/wine-session.sh" dpi "$state" 96 || true
 }
@@ -36,10 +39,11 @@ x11_only_window $patience Bunkwick
 xdotool key --delay 100 alt+F4
 home=$x11_dir/home
 steam_path=$("$root/scripts/make-demo-home.sh" "$home" --windows)
+"$root/scripts/make-demo-folder.sh" "$ubisoft_copy/Silent Hunter III" SH3
 wine reg add 'HKCU\Software\Valve\Steam' /v SteamPath /t REG_SZ /d "$steam_path" /f </dev/null >/dev/null 2>&1
 mkdir "$x11_dir/elsewhere"
 list_filled() {
-  wine "$build/tests/win/window-texts.exe" "Choose the game's folder" 2>/dev/null | tr -d '\r' | grep -qx 'rows: 2'
+  wine "$build/tests/win/window-texts.exe" "Choose the game's folder" 2>/dev/null | tr -d '\r' | grep -qx 'rows: 3'
 }
 for dpi in 96 144; do
   # Wine's server starts anew at the new resolution, and the program with it.
