@@ -145,7 +145,7 @@ bool TfrmMain::EnumWindowsProc(const std::string& title, std::vector<std::string
 bool TfrmMain::SaveFile(const std::string& data, const std::string& name)
 {
     const save::FileWriteResult written =
-        m_services.writeFile(name, data, {data, rules::NameFieldIndex, m_fieldOnDisk});
+        m_services.writeFile(words(), name, data, {data, rules::NameFieldIndex, m_fieldOnDisk});
     // What the window expects on disk follows what is there, also after a
     // failure: a Save that wrote but could not flush has left the new name,
     // which the next Save must find and not take for another program's.

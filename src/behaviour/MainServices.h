@@ -24,8 +24,9 @@ struct MainServices {
     // Whether a running program, such as the game, has a library loaded.
     std::function<bool(const std::string&)> loadedElsewhere = platform::loadedByAnotherProcess;
     std::function<platform::FileReadResult(const std::string&)> readFile = platform::readWholeFile;
-    using WriteFile =
-        std::function<save::FileWriteResult(const std::string&, std::string_view, const rules::ExpectedBytes&)>;
+    // The failure's detail in the words it is given.
+    using WriteFile = std::function<save::FileWriteResult(const rules::Words&, const std::string&, std::string_view,
+                                                          const rules::ExpectedBytes&)>;
     WriteFile writeFile = save::replaceFileContents;
     // The refusal's detail in the words it is given.
     std::function<platform::DefaultProgramResult(const rules::Words&, const std::string&,

@@ -4,6 +4,7 @@
 #include "LanguageName.h"
 #include "LastError.h"
 #include "MessageBoxes.h"
+#include "Placed.h"
 #include "VersionBlock.h"
 #include "VersionResource.h"
 
@@ -42,7 +43,8 @@ TVersionInfo::TVersionInfo(MessageBoxes& boxes, std::string fileName)
 
     m_fixedSize = platform::fileVersionInfoSize(m_fileName, handle);
     if (m_fixedSize == 0) {
-        boxes.plain("GetFileVersionInfoSize error #:" + std::to_string(platform::lastError()));
+        boxes.plain(rules::placed(boxes.words().text("GetFileVersionInfoSize error #:%1$s"),
+                                  {std::to_string(platform::lastError())}));
         return;
     }
     m_fixedBuffer.resize(m_fixedSize);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <string>
 
 namespace platform {
@@ -9,7 +11,7 @@ namespace platform {
 // the console of the program that started it; nothing when there is none.
 // Answers false when the text could not be written whole (a full disk, a
 // closed output), after saying so, with the system's reason, on standard
-// error, as command-line tools do.
-bool printToConsole(const std::string& text);
+// error, as command-line tools do, in the player's `words`.
+bool printToConsole(const rules::Words& words, const std::string& text);
 
 } // namespace platform

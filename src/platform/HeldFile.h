@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -57,9 +59,10 @@ struct HoldResult {
 // Opens the file `name` (relative to the current folder) for reading and
 // writing and holds it for this program alone, or says why it cannot: it is
 // missing, not an ordinary file, may not be written, or another program has
-// it open or loaded.
-HoldResult holdFile(const std::string& name);
+// it open or loaded. The refusal, and the held file's own failures, are in
+// the player's `words`, which the held file keeps.
+HoldResult holdFile(const rules::Words& words, const std::string& name);
 
-using Hold = std::function<HoldResult(const std::string&)>;
+using Hold = std::function<HoldResult(const rules::Words&, const std::string&)>;
 
 } // namespace platform

@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     commandLineServices.words = words;
     const CommandLine commandLine(platform::programArguments(argc, argv), std::move(commandLineServices));
     if (const std::optional<std::string> text = commandLine.printout())
-        return platform::printToConsole(*text) ? 0 : 1;
+        return platform::printToConsole(words, *text) ? 0 : 1;
     if (desktopSessionMissing(words))
         return 1;
     int toolkitArgc = 1;

@@ -1,6 +1,7 @@
 #include "ReplaceFileContents.h"
 
 #include "ContentComparison.h"
+#include "Placed.h"
 #include "SaveSteps.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ FileWriteResult failed(std::string detail, bool unchanged, bool holdsNewBytes = 
 
 } // namespace
 
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+FileWriteResult replaceFileContents(const rules::Words& words, const std::string& name, std::string_view bytes,
                                     const rules::ExpectedBytes& expected, const platform::Hold& hold,
                                     const std::function<void(SaveStep)>& reached)
 {
@@ -87,11 +88,11 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     };
     const rules::ByteRange change = rules::differingRange(expected, bytes);
     if (expected.size() != bytes.size() || !rules::insideOneSector(change))
-        return failed("Only a change inside one 512-byte disk sector of the file, its length kept, can be written so "
-                      "that a crash leaves the old or the new file; this one is larger.",
+        return failed(words.text("Only a change inside one 512-byte disk sector of the file, its length kept, can be "
+                                 "written so that a crash leaves the old or the new file; this one is larger."),
                       true);
 
-    const platform::HoldResult held = hold(name);
+    const platform::HoldResult held = hold(words, name);
     if (!held.file) {
         FileWriteResult refused = failed(held.refusal, true);
         refused.cause = held.cause;
@@ -102,14 +103,14 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
 
     const Check found = check(file, expected, bytes);
     if (found.onDisk == OnDisk::Unreadable)
-        return failed("The file could not be read: " + found.failure, true);
+        return failed(rules::placed(words.text("The file could not be read: %1$s"), {found.failure}), true);
     if (found.onDisk == OnDisk::Other)
-        return {Status::ChangedOnDisk, "The file has changed on disk since it was read.", true};
+        return {Status::ChangedOnDisk, words.text("The file has changed on disk since it was read."), true};
     const bool alreadyNew = found.onDisk == OnDisk::NewBytes;
     // The game starting now gets the file as it was; one that opens it from
     // here on waits until it is let go, and then finds it whole.
     if (!file.stillAlone())
-        return failed("Another program opened the file while it was being checked.", true, alreadyNew);
+        return failed(words.text("Another program opened the file while it was being checked."), true, alreadyNew);
     pass(SaveStep::Checked);
 
     // A file that holds the new bytes already may hold them only in the
@@ -121,22 +122,25 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     if (const std::string failure = writeAll(file, written.first, bytes.substr(written.first, written.end - written.first));
         !failure.empty()) {
         if (alreadyNew)
-            return failed("The new bytes could not be written again: " + failure, true, true);
+            return failed(rules::placed(words.text("The new bytes could not be written again: %1$s"), {failure}), true,
+                          true);
         // A write that stopped partway would leave neither file; the bytes
         // that were there go back.
         if (!writeAll(file, change.first, expected.bytesIn(change)).empty())
-            return failed("The new bytes could not be written, nor the old ones put back; the file may be "
-                          "damaged. Start the program again to see what it holds now: "
-                              + failure,
+            return failed(rules::placed(words.text("The new bytes could not be written, nor the old ones put back; the "
+                                                   "file may be damaged. Start the program again to see what it "
+                                                   "holds now: %1$s"),
+                                        {failure}),
                           false);
-        return failed("The new bytes could not be written: " + failure, true);
+        return failed(rules::placed(words.text("The new bytes could not be written: %1$s"), {failure}), true);
     }
     pass(SaveStep::Written);
 
     if (const std::string failure = file.flush(); !failure.empty())
-        return failed("The new bytes are in the file, but could not be flushed to disk, so after a crash or power "
-                      "cut it may hold the old or the new content: "
-                          + failure,
+        return failed(rules::placed(words.text("The new bytes are in the file, but could not be flushed to disk, so "
+                                               "after a crash or power cut it may hold the old or the new content: "
+                                               "%1$s"),
+                                    {failure}),
                       alreadyNew, true);
     pass(SaveStep::Flushed);
 
@@ -152,10 +156,10 @@ FileWriteResult replaceFileContents(const std::string& name, std::string_view by
     return failed(completion.detail, false, completion.newBytesInPlace);
 }
 
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+FileWriteResult replaceFileContents(const rules::Words& words, const std::string& name, std::string_view bytes,
                                     const rules::ExpectedBytes& expectedOnDisk)
 {
-    return replaceFileContents(name, bytes, expectedOnDisk, platform::holdFile);
+    return replaceFileContents(words, name, bytes, expectedOnDisk, platform::holdFile);
 }
 
 } // namespace save

@@ -2,6 +2,7 @@
 
 #include "ExpectedBytes.h"
 #include "FileWriteResult.h"
+#include "Words.h"
 
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ namespace save {
 // Fails while another program has the file open or loaded. Answers
 // ChangedOnDisk when another program replaced the file while it was being
 // written. A symbolic link is written through to its target and stays a link.
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+// Every failure's detail is in the player's `words`.
+FileWriteResult replaceFileContents(const rules::Words& words, const std::string& name, std::string_view bytes,
                                     const rules::ExpectedBytes& expectedOnDisk);
 
 } // namespace save

@@ -15,7 +15,7 @@ enum class SaveStep { Opened, Checked, Written, Flushed };
 // replaceFileContents holding the file through `hold`, and telling `reached`
 // of each step as it passes it, so that a test can have the system's calls
 // fail, or end the process right there.
-FileWriteResult replaceFileContents(const std::string& name, std::string_view bytes,
+FileWriteResult replaceFileContents(const rules::Words& words, const std::string& name, std::string_view bytes,
                                     const rules::ExpectedBytes& expectedOnDisk, const platform::Hold& hold,
                                     const std::function<void(SaveStep)>& reached = {});
 

@@ -46,7 +46,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     services.ownFolder = rules::folderOf(services.programFile, services.separators);
     const CommandLine commandLine(platform::programArguments(0, nullptr), services);
     if (const std::optional<std::string> text = commandLine.printout())
-        return platform::printToConsole(*text) ? 0 : 1;
+        return platform::printToConsole(words, *text) ? 0 : 1;
 
     // The controls with the system's visual styles (the manifest asks for
     // version 6 of the common controls).

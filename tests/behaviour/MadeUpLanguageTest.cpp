@@ -3,11 +3,13 @@
 
 #include "CurrentFolderGuard.h"
 #include "FakeMainWindow.h"
+#include "HeldFile.h"
 #include "LibraryImage.h"
 #include "RecordingMessageBoxes.h"
 #include "TemporaryFolder.h"
 #include "TextMessageBoxes.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string_view>
@@ -88,6 +90,32 @@ TEST_F(MadeUpLanguage, AWarningOfATypedNameIsInThePlayersWords)
     view.type("A/");
     ASSERT_FALSE(boxes.met.empty());
     EXPECT_EQ(boxes.met.back().text, R"(<A folder name cannot contain any of the following characters: \/:*?"<>|>)");
+}
+
+// The system's refusal of a Save, written by the save layer and the
+// platform's holding of the file, reaches the box in the player's words as
+// the box's own sentences do. Held open here, the library is in use by
+// another program on every system.
+TEST_F(MadeUpLanguage, ARefusedSavesBoxIsInThePlayersWordsDownToTheSystemsRefusal)
+{
+    folder.write("FileManager.dll", makeLibraryImage("AB\0"sv));
+    start();
+    ASSERT_TRUE(boxes.met.empty());
+    std::ifstream holder(folder.at("FileManager.dll"), std::ios::binary);
+    ASSERT_TRUE(holder.is_open());
+    const std::string refusal = platform::holdFile(madeUpWords(), "FileManager.dll").refusal;
+    ASSERT_EQ(refusal.substr(0, 1), "<");
+    EXPECT_NE(refusal, platform::holdFile(rules::englishWords(), "FileManager.dll").refusal);
+
+    view.type("CD");
+    view.pressSave();
+    ASSERT_EQ(boxes.met.size(), 1u);
+    EXPECT_EQ(boxes.met[0].text, "<FileManager.dll could not be written.>");
+    EXPECT_EQ(boxes.met[0].detail, "<<The library on disk is unchanged. Close the game and any program that has the "
+                                   "file open, make sure that FileManager.dll itself may be written, then press Save "
+                                   "again.>\n\n("
+                                       + refusal + ")>");
+    EXPECT_EQ(folder.read("FileManager.dll"), makeLibraryImage("AB\0"sv));
 }
 
 TEST(MadeUpLanguageCommandLine, HelpIsInThePlayersWords)

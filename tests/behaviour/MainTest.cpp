@@ -68,7 +68,7 @@ protected:
             askedIfLoaded.push_back(name);
             return libraryLoaded;
         };
-        services.writeFile = [this](const std::string& n, std::string_view b, const rules::ExpectedBytes& e) {
+        services.writeFile = [this](const rules::Words&, const std::string& n, std::string_view b, const rules::ExpectedBytes& e) {
             return writer(n, b, e);
         };
         services.openDocument = [this](const rules::Words&, const std::string& name,

@@ -33,7 +33,7 @@ protected:
     SaveFolderHint()
     {
         services.windowTitles = [] { return std::vector<std::string>{}; };
-        services.writeFile = [this](const std::string& n, std::string_view b, const rules::ExpectedBytes& e) {
+        services.writeFile = [this](const rules::Words&, const std::string& n, std::string_view b, const rules::ExpectedBytes& e) {
             return writer(n, b, e);
         };
         services.saveFolderPath = [this](const std::string& name) -> std::optional<std::string> {

@@ -50,7 +50,7 @@ TEST_P(HeldByAnotherProcess, FailsNamingTheHolderAndChangesNothingUntilLetGo)
     if (c.lease.refusal != 0)
         calls.failAt(Step::TakeLease, c.lease.refusal, FaultySystemCalls::everyTime);
 
-    const save::FileWriteResult held = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult held = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(held.status, Status::Failed);
     EXPECT_NE(held.detail.find("in use"), std::string::npos) << held.detail;
@@ -59,7 +59,7 @@ TEST_P(HeldByAnotherProcess, FailsNamingTheHolderAndChangesNothingUntilLetGo)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 
     holder.release();
-    const save::FileWriteResult free = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult free = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(free.status, Status::Ok) << free.detail;
     EXPECT_EQ(folder.read(library), newImage);
@@ -168,7 +168,7 @@ TEST_F(ExclusiveAccess, GivesUpWhenAnotherProgramOpensTheFileMeanwhile)
         breakSeen = leaseBreakBegun(calls.fileFd());
     });
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     ASSERT_TRUE(breakSeen);
     EXPECT_EQ(result.status, Status::Failed);
@@ -195,7 +195,7 @@ TEST_F(ExclusiveAccess, KeepsAFileThatAnotherProgramRenamedOverItMeanwhile)
         std::rename(folder.at("theirs.tmp").c_str(), libraryPath().c_str());
     });
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
     // The new bytes went into the file that the name no longer leads to.

@@ -281,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InUseDetail, NamesEveryHolderOrNoneWhenUnknown)
 {
-    EXPECT_EQ(platform::inUseDetail({}), "The file is in use by another program.");
-    EXPECT_EQ(platform::inUseDetail({{12, "wineserver"}, {40, ""}}),
+    EXPECT_EQ(platform::inUseDetail(rules::englishWords(), {}), "The file is in use by another program.");
+    EXPECT_EQ(platform::inUseDetail(rules::englishWords(), {{12, "wineserver"}, {40, ""}}),
               "The file is in use by another program: wineserver (process 12), a program (process 40).");
 }
 

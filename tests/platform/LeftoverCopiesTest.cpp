@@ -32,7 +32,7 @@ TEST_P(EntryBesideTheLibrary, IsRemovedBySaveOnlyWhenItIsALeftoverCopy)
     folder.write(library, oldImage);
     GetParam().make(folder);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries().size(), GetParam().removed ? 1u : 2u);
@@ -75,14 +75,14 @@ TEST_P(LeftoverHeldOpen, IsKeptWhileAnotherBesideItGoes)
     if (GetParam().leaseRefusal != 0)
         calls.failAt(Step::TakeLease, GetParam().leaseRefusal, FaultySystemCalls::everyTime);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{leftover, library}));
     EXPECT_EQ(folder.read(leftover), "being written");
 
     writer.release();
-    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls)).status, Status::Ok);
+    EXPECT_EQ(replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls)).status, Status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{library});
 }
 
@@ -100,7 +100,7 @@ TEST_F(LeftoverCopies, AreLookedForBesideTheFileThatALinkLeadsTo)
     folder.write("elsewhere/.lib.dll.bunkwick-Ab12Cd", "copy");
     std::filesystem::create_symlink("../elsewhere/lib.dll", folder.at("game/FileManager.dll"));
 
-    const save::FileWriteResult result = replaceFileContents(folder.at("game/FileManager.dll"), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), folder.at("game/FileManager.dll"), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.entries("elsewhere"), std::vector<std::string>{"lib.dll"});
@@ -112,13 +112,13 @@ TEST_F(LeftoverCopies, NeitherOutliveNorStandInTheWayOfTheSave)
 {
     folder.write(library, withBytesAt(oldImage, 0, "X"));
     folder.write(leftover, "copy");
-    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
+    EXPECT_EQ(replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
     EXPECT_EQ(folder.entries().size(), 2u);
 
     folder.write(library, oldImage);
     FaultySystemCalls calls;
     calls.failAt(Step::RemoveLeftover, EACCES);
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);

@@ -50,7 +50,7 @@ TEST_P(InjectedFault, LeavesOneWholeFileAndNothingElse)
     FaultySystemCalls calls;
     c.arrange(calls);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     if (c.expected == Status::Failed) {
@@ -127,7 +127,7 @@ TEST_P(SecondSaveAfterAFailedFlush, WritesTheNewBytesAgainAndNeverPutsTheOldOnes
     FaultySystemCalls first;
     first.failAt(Step::Flush, EIO);
     const save::FileWriteResult failed =
-        replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(first));
+        replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(first));
     ASSERT_EQ(failed.status, Status::Failed) << failed.detail;
     EXPECT_TRUE(failed.holdsNewBytes);
     EXPECT_FALSE(failed.unchanged);
@@ -139,14 +139,14 @@ TEST_P(SecondSaveAfterAFailedFlush, WritesTheNewBytesAgainAndNeverPutsTheOldOnes
     FaultySystemCalls failing;
     failing.failAt(Step::WriteBytes, EIO, FaultySystemCalls::everyTime);
     const save::FileWriteResult refused =
-        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(failing));
+        replaceFileContents(rules::englishWords(), libraryPath(), newImage, expected, platform::holdingThrough(failing));
     EXPECT_EQ(refused.status, Status::Failed);
     EXPECT_TRUE(refused.holdsNewBytes);
     EXPECT_EQ(folder.read(library), newImage);
 
     FaultySystemCalls working;
     const save::FileWriteResult result =
-        replaceFileContents(libraryPath(), newImage, expected, platform::holdingThrough(working));
+        replaceFileContents(rules::englishWords(), libraryPath(), newImage, expected, platform::holdingThrough(working));
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
     EXPECT_EQ(modeOf(library), 0640u);
@@ -174,7 +174,7 @@ TEST_F(SaveOverTheNewBytes, KeepsThemWhenTheWriteFails)
         calls.failAt(Step::WriteBytes, EIO, failing);
 
         const save::FileWriteResult result =
-            replaceFileContents(libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
+            replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage, platform::holdingThrough(calls));
 
         EXPECT_EQ(result.status, Status::Failed) << failing;
         EXPECT_NE(result.detail.find(std::strerror(EIO)), std::string::npos) << result.detail;

@@ -34,7 +34,7 @@ protected:
         dry.write(library, oldImage);
         dry.write(leftover, newImage);
         FaultySystemCalls calls;
-        const save::FileWriteResult result = replaceFileContents(dry.at(library), newImage, oldImage, platform::holdingThrough(calls));
+        const save::FileWriteResult result = replaceFileContents(rules::englishWords(), dry.at(library), newImage, oldImage, platform::holdingThrough(calls));
         EXPECT_EQ(result.status, Status::Ok) << result.detail;
         EXPECT_EQ(dry.entries(), std::vector<std::string>{library});
         return calls.trace();
@@ -72,7 +72,7 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAndNothingTheNextSaveKeeps)
         ChildProcess saver([&] {
             FaultySystemCalls calls;
             point.arrange(calls);
-            replaceFileContents(path, newImage, oldImage, platform::holdingThrough(calls));
+            replaceFileContents(rules::englishWords(), path, newImage, oldImage, platform::holdingThrough(calls));
             return 0;
         });
         const ChildProcess::Ending ending = saver.wait();
@@ -85,7 +85,7 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewLibraryAndNothingTheNextSaveKeeps)
         for (const std::string& name : place.entries())
             EXPECT_TRUE(name == library || name == leftover) << name;
         // Whatever was left, the next save goes through and leaves the library alone.
-        const save::FileWriteResult next = replaceFileContents(path, newImage, oldImage);
+        const save::FileWriteResult next = replaceFileContents(rules::englishWords(), path, newImage, oldImage);
         EXPECT_EQ(next.status, Status::Ok) << next.detail;
         EXPECT_EQ(place.read(library), newImage);
         EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));

@@ -48,7 +48,7 @@ TEST_P(MountedFileSystem, SavesOrFailsWithTheSystemsReason)
         ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     }
 
-    const save::FileWriteResult result = replaceFileContents(folder.at("disk/FileManager.dll"), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), folder.at("disk/FileManager.dll"), newImage, oldImage);
 
     if (c.reason == 0) {
         EXPECT_EQ(result.status, Status::Ok) << result.detail;

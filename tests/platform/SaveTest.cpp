@@ -41,7 +41,7 @@ TEST_P(Replacement, LeavesExactlyTheNewBytesInTheSameFileWithThePermissionBitsKe
     const std::string startFolder = platform::currentFolder();
     ASSERT_TRUE(platform::setCurrentFolder(folder.path()));
 
-    const save::FileWriteResult result = replaceFileContents(library, newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), library, newImage, oldImage);
 
     platform::setCurrentFolder(startFolder);
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
@@ -74,7 +74,7 @@ TEST_P(ChangeTooWideToWriteSafely, IsRefusedAndNothingWritten)
     const std::string wanted = GetParam().change(oldImage);
     folder.write(library, oldImage);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), wanted, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), wanted, oldImage);
 
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(result.detail.find("512"), std::string::npos) << result.detail;
@@ -102,7 +102,7 @@ TEST_F(Replacing, EveryHardLinkSeesTheNewBytes)
     std::filesystem::create_hard_link(libraryPath(), folder.at("backup/FileManager.dll"));
     std::filesystem::create_hard_link(libraryPath(), folder.at("other.dll"));
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     for (const char* name : {library, "backup/FileManager.dll", "other.dll"})
@@ -117,7 +117,7 @@ TEST_F(Replacing, KeepsTheOwnerAndGroupOfTheFile)
     folder.write(library, oldImage);
     giveToOrdinaryUser(libraryPath());
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     struct stat info {};
@@ -148,7 +148,7 @@ TEST_F(Replacing, WritesAgainWhenTheFileAlreadyHoldsTheNewBytes)
 {
     folder.write(library, newImage, 0640);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
@@ -168,7 +168,7 @@ TEST_P(ChangedOnDisk, WritesNothing)
     const std::string changed = GetParam().change(oldImage);
     folder.write(library, changed);
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::ChangedOnDisk);
     EXPECT_FALSE(result.detail.empty());
@@ -207,14 +207,14 @@ TEST_F(Replacing, SeesAChangeAnywhereInALargeLibrary)
         std::string changed = oldImage;
         changed[at] ^= 1;
         folder.write(library, changed);
-        EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk) << at;
+        EXPECT_EQ(replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk) << at;
         EXPECT_EQ(folder.read(library), changed);
     }
     folder.write(library, oldImage + '\0');
-    EXPECT_EQ(replaceFileContents(libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
+    EXPECT_EQ(replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage).status, Status::ChangedOnDisk);
 
     folder.write(library, oldImage);
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
     EXPECT_EQ(result.status, Status::Ok) << result.detail;
     EXPECT_EQ(folder.read(library), newImage);
 }
@@ -246,7 +246,7 @@ TEST_P(ExpectationWithAChangedRange, AcceptsTheDiskOnlyAsDescribed)
     folder.write(library, onDisk);
 
     const save::FileWriteResult result =
-        replaceFileContents(libraryPath(), copy, rules::ExpectedBytes(copy, c.changedAt, wasThere));
+        replaceFileContents(rules::englishWords(), libraryPath(), copy, rules::ExpectedBytes(copy, c.changedAt, wasThere));
 
     EXPECT_EQ(result.status, c.expected) << result.detail;
     EXPECT_EQ(folder.read(library), c.expected == Status::Ok ? copy : onDisk);
@@ -276,7 +276,7 @@ TEST_P(NoFileToReplace, FailsAndCreatesNothing)
     GetParam().arrange(folder);
     const std::vector<std::string> before = folder.entries();
 
-    const save::FileWriteResult result = replaceFileContents(libraryPath(), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), libraryPath(), newImage, oldImage);
 
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_FALSE(result.detail.empty());
@@ -316,7 +316,7 @@ TEST_P(SymbolicLink, IsWrittenThroughAndStaysALink)
     for (const Link& link : c.links)
         std::filesystem::create_symlink(link.to, folder.at(link.at));
 
-    const save::FileWriteResult result = replaceFileContents(folder.at(c.libraryName), newImage, oldImage);
+    const save::FileWriteResult result = replaceFileContents(rules::englishWords(), folder.at(c.libraryName), newImage, oldImage);
 
     ASSERT_EQ(result.status, Status::Ok) << result.detail;
     for (const Link& link : c.links) {

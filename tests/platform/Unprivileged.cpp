@@ -56,7 +56,7 @@ std::optional<save::FileWriteResult> replaceAsOrdinaryUser(const std::string& pa
         ::close(answer[0]);
         if (!becomeOrdinaryUser())
             return 1;
-        const save::FileWriteResult result = save::replaceFileContents(path, bytes, expectedOnDisk);
+        const save::FileWriteResult result = save::replaceFileContents(rules::englishWords(), path, bytes, expectedOnDisk);
         const char status = static_cast<char>(result.status);
         return writeAll(answer[1], std::string_view(&status, 1)) && writeAll(answer[1], result.detail)
                        && writeAll(answer[1], std::string_view("", 1)) && writeAll(answer[1], result.cause)

@@ -32,11 +32,11 @@ struct SaveInMemory {
 
     save::FileWriteResult run(const rules::ExpectedBytes& expected, const std::string& bytes = newImage)
     {
-        const platform::Hold hold = [this](const std::string&) {
+        const platform::Hold hold = [this](const rules::Words&, const std::string&) {
             ++holds;
             return platform::HoldResult{std::make_unique<InMemoryFile>(disk, faults, calls), {}};
         };
-        return save::replaceFileContents("FileManager.dll", bytes, expected, hold,
+        return save::replaceFileContents(rules::englishWords(), "FileManager.dll", bytes, expected, hold,
                                          [this](save::SaveStep step) { steps.push_back(step); });
     }
 };
@@ -234,11 +234,11 @@ TEST(Save, PassesItsStepsInOrder)
 
 TEST(Save, OfAFileThatCannotBeHeldGivesTheSystemsReasonAndLeavesItAlone)
 {
-    const platform::Hold refuse = [](const std::string&) {
+    const platform::Hold refuse = [](const rules::Words&, const std::string&) {
         return platform::HoldResult{nullptr, "The file is in use by another program."};
     };
     const save::FileWriteResult result =
-        save::replaceFileContents("FileManager.dll", newImage, rules::ExpectedBytes(oldImage), refuse);
+        save::replaceFileContents(rules::englishWords(), "FileManager.dll", newImage, rules::ExpectedBytes(oldImage), refuse);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.detail, "The file is in use by another program.");
     EXPECT_TRUE(result.unchanged);

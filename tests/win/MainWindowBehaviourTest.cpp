@@ -62,7 +62,7 @@ protected:
     MainServices services = [this] {
         MainServices fakes;
         fakes.windowTitles = [] { return std::vector<std::string>{"Program Manager"}; };
-        fakes.writeFile = [this](const std::string&, std::string_view bytes, const rules::ExpectedBytes&) {
+        fakes.writeFile = [this](const rules::Words&, const std::string&, std::string_view bytes, const rules::ExpectedBytes&) {
             if (failWrite)
                 throw std::bad_alloc();
             written.emplace_back(bytes);

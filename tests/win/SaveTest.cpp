@@ -37,7 +37,7 @@ protected:
 
     save::FileWriteResult save(const std::string& expected = oldImage)
     {
-        return save::replaceFileContents("FileManager.dll", newImage, rules::ExpectedBytes(expected));
+        return save::replaceFileContents(rules::englishWords(), "FileManager.dll", newImage, rules::ExpectedBytes(expected));
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Save, RefusesAChangeBeyondOneSectorAndWritesNothing)
     std::string farApart = newImage;
     farApart[0] = 'M';
     const save::FileWriteResult result =
-        save::replaceFileContents("FileManager.dll", farApart, rules::ExpectedBytes(oldImage));
+        save::replaceFileContents(rules::englishWords(), "FileManager.dll", farApart, rules::ExpectedBytes(oldImage));
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_TRUE(result.unchanged);
     EXPECT_TRUE(holds(folder, "FileManager.dll", oldImage));
@@ -142,7 +142,7 @@ TEST_P(SaveWhileHeld, FailsSayingTheFileIsInUseAndChangesNothing)
         ChildProgram holder(FILE_HOLDER_PROGRAM, {GetParam().how, folder.at("FileManager.dll")});
         ASSERT_EQ(holder.nextLine(), "held");
         const save::FileWriteResult result =
-            save::replaceFileContents("FileManager.dll", changed, rules::ExpectedBytes(image));
+            save::replaceFileContents(rules::englishWords(), "FileManager.dll", changed, rules::ExpectedBytes(image));
         EXPECT_EQ(result.status, Status::Failed);
         EXPECT_NE(result.detail.find("in use by another program"), std::string::npos) << result.detail;
         EXPECT_TRUE(result.unchanged);
@@ -152,7 +152,7 @@ TEST_P(SaveWhileHeld, FailsSayingTheFileIsInUseAndChangesNothing)
     // Only now can the test itself read it.
     EXPECT_TRUE(holds(folder, "FileManager.dll", image));
     const save::FileWriteResult afterwards =
-        save::replaceFileContents("FileManager.dll", changed, rules::ExpectedBytes(image));
+        save::replaceFileContents(rules::englishWords(), "FileManager.dll", changed, rules::ExpectedBytes(image));
     EXPECT_EQ(afterwards.status, Status::Ok) << "once the other program is gone: " << afterwards.detail;
     EXPECT_TRUE(holds(folder, "FileManager.dll", changed));
 }

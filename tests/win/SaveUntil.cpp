@@ -23,6 +23,6 @@ int main(int argc, char** argv)
             reportAndWait("reached");
     };
     const save::FileWriteResult result =
-        save::replaceFileContents(argv[1], image, rules::ExpectedBytes(file.bytes), platform::holdFile, stopHere);
+        save::replaceFileContents(rules::englishWords(), argv[1], image, rules::ExpectedBytes(file.bytes), platform::holdFile, stopHere);
     return result.status == save::FileWriteResult::Status::Ok ? 0 : 1;
 }

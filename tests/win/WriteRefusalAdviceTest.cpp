@@ -46,7 +46,7 @@ class WriteRefusalAdvice : public testing::TestWithParam<AdviceCase> {};
 // system it runs on has.
 TEST_P(WriteRefusalAdvice, SaysWhatMustChangeInTheTermsOfTheSystem)
 {
-    const std::string advice = platform::adviceFor(GetParam().refusal);
+    const std::string advice = platform::adviceFor(rules::englishWords(), GetParam().refusal);
     EXPECT_NE(advice.find("FileManager.dll"), std::string::npos) << advice;
     EXPECT_EQ(advice.find("folder can be written"), std::string::npos) << advice;
     for (const std::string& part : GetParam().says)

@@ -1,5 +1,7 @@
 #include "Holders.h"
 
+#include "Placed.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -165,15 +167,20 @@ bool loadedElsewhere(ProcessTable& table, const MappedName& mapped, pid_t self, 
                        [&](const Mapper& m) { return inMaps.in(table.mappings(m.process)).mapped; });
 }
 
-std::string inUseDetail(const std::vector<Holder>& holders)
+std::string inUseDetail(const rules::Words& words, const std::vector<Holder>& holders)
 {
-    std::string detail = "The file is in use by another program";
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        detail += i == 0 ? ": " : ", ";
-        detail += (holders[i].program.empty() ? std::string("a program") : holders[i].program) + " (process "
-                  + std::to_string(holders[i].process) + ")";
+    if (holders.empty())
+        return words.text("The file is in use by another program.");
+    std::string named;
+    for (const Holder& holder : holders) {
+        if (!named.empty())
+            named += ", ";
+        const std::string process = std::to_string(holder.process);
+        named += holder.program.empty()
+                     ? rules::placed(words.text("a program (process %1$s)"), {process})
+                     : rules::placed(words.text("%1$s (process %2$s)"), {holder.program, process});
     }
-    return detail + ".";
+    return rules::placed(words.text("The file is in use by another program: %1$s."), {named});
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProcessTable.h"
+#include "Words.h"
 
 #include <functional>
 #include <optional>
@@ -55,7 +56,8 @@ std::vector<Mapper> mappersOf(ProcessTable& table, const MappedName& mapped, pid
 // file to read it (a thumbnailer, an indexer) lets go of it within moments.
 bool loadedElsewhere(ProcessTable& table, const MappedName& mapped, pid_t self, const std::function<void()>& pause);
 
-// The user's answer when a file is in use, naming the programs where known.
-std::string inUseDetail(const std::vector<Holder>& holders);
+// The user's answer when a file is in use, naming the programs where known,
+// in the player's `words`.
+std::string inUseDetail(const rules::Words& words, const std::vector<Holder>& holders);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "ProcessTable.h"
 #include "SoleUse.h"
 #include "SystemCalls.h"
+#include "Words.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ namespace platform {
 class LeasedFile : public HeldFile {
 public:
     // Takes over `fd`, a descriptor of the file `name` open for reading and
-    // writing, and holds the file where it may: refusal() says why not.
-    LeasedFile(SystemCalls& system, std::string name, int fd);
+    // writing, and holds the file where it may: refusal() says why not, in
+    // the player's `words`, as do its own failures.
+    LeasedFile(rules::Words words, SystemCalls& system, std::string name, int fd);
 
     const std::string& refusal() const { return m_refusal; }
 
@@ -29,6 +31,7 @@ public:
     Completion complete() override;
 
 private:
+    rules::Words m_words;
     SystemCalls& m_system;
     std::string m_name;
     ProcessTable m_processes;

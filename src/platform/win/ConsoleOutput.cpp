@@ -1,5 +1,7 @@
 #include "ConsoleOutput.h"
 
+#include "Placed.h"
+
 #include "SystemMessage.h"
 #include "Utf16.h"
 
@@ -7,7 +9,7 @@
 
 namespace platform {
 
-bool printToConsole(const std::string& text)
+bool printToConsole(const rules::Words& words, const std::string& text)
 {
     // A program for the windows subsystem gets a standard output only when
     // it is redirected; a command prompt's console must be joined instead.
@@ -30,7 +32,9 @@ bool printToConsole(const std::string& text)
     if (whole)
         return true;
     const DWORD error = ::GetLastError();
-    const std::string message = "bunkwick: could not write to standard output: " + systemMessage(error) + "\r\n";
+    const std::string message =
+        rules::placed(words.text("bunkwick: could not write to standard output: %1$s"), {systemMessage(words, error)})
+        + "\r\n";
     HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
     if (errors != nullptr && errors != INVALID_HANDLE_VALUE)
         ::WriteFile(errors, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);

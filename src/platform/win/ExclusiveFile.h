@@ -11,8 +11,9 @@ namespace platform {
 // can open or load it, and it could be opened only because none had.
 class ExclusiveFile : public HeldFile {
 public:
-    // Takes over `handle`, open for reading and writing.
-    explicit ExclusiveFile(HANDLE handle) : m_file(handle) {}
+    // Takes over `handle`, open for reading and writing; its failures are
+    // told in the player's `words`.
+    ExclusiveFile(rules::Words words, HANDLE handle) : m_words(std::move(words)), m_file(handle) {}
 
     Transfer read(char* buffer, std::size_t size) override;
     Transfer writeAt(std::size_t offset, std::string_view bytes) override;
@@ -23,6 +24,7 @@ public:
     Completion complete() override { return {}; }
 
 private:
+    rules::Words m_words;
     FileHandle m_file;
 };
 

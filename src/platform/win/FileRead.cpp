@@ -17,7 +17,7 @@ FileReadResult readWholeFile(const std::string& name)
     const FileHandle file(::CreateFileW(widePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen())
-        return {FileReadResult::Status::OpenFailed, {}, systemMessage(::GetLastError())};
+        return {FileReadResult::Status::OpenFailed, {}, systemMessage(rules::englishWords(), ::GetLastError())};
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size))
         return {FileReadResult::Status::ReadFailed, {}, streamReadError};

@@ -15,7 +15,7 @@ namespace {
 // words on what went wrong.
 FolderPick failed(const rules::Words& words, const char* sentence, HRESULT result)
 {
-    return {std::nullopt, rules::placed(words.text(sentence), {systemMessage(static_cast<DWORD>(result))})};
+    return {std::nullopt, rules::placed(words.text(sentence), {systemMessage(words, static_cast<DWORD>(result))})};
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "SystemMessage.h"
 
+#include "Placed.h"
 #include "Utf16.h"
 
 #include <array>
 
 namespace platform {
 
-std::string systemMessage(DWORD error)
+std::string systemMessage(const rules::Words& words, DWORD error)
 {
     // In UTF-16, so that a text in the system's language keeps its letters
     // whatever the ANSI code page.
@@ -17,7 +18,7 @@ std::string systemMessage(DWORD error)
     while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n'))
         --length;
     if (length == 0)
-        return "Windows error " + std::to_string(error) + ".";
+        return rules::placed(words.text("Windows error %1$s."), {std::to_string(error)});
     return utf8From({text.data(), length});
 }
 

@@ -1,6 +1,6 @@
 #include "WriteRefusalAdvice.h"
 
-#include "Joined.h"
+#include "Placed.h"
 #include "SystemFunction.h"
 #include "Utf16.h"
 #include "WineHost.h"
@@ -88,18 +88,20 @@ WriteRefusal examineWriteRefusal(WriteRefusal::Kind kind, const std::string& nam
     return refusal;
 }
 
-std::string adviceFor(const WriteRefusal& refusal)
+std::string adviceFor(const rules::Words& words, const WriteRefusal& refusal)
 {
     using Kind = WriteRefusal::Kind;
     const std::string& name = refusal.name;
     // Clearing the attribute works under Wine too, for the file's owner.
     const bool othersFile = refusal.ownedByUser == false;
     if (refusal.kind == Kind::ReadOnly && (!refusal.underWine || !othersFile))
-        return rules::joined({name, " is read-only. Clear \"Read-only\" in its Properties, then save again."});
+        return rules::placed(words.text("%1$s is read-only. Clear \"Read-only\" in its Properties, then save again."),
+                             {name});
     if (!refusal.underWine)
-        return rules::joined({"Windows does not let this program write ", name,
-                       ": where it lies, for instance below Program Files, only an administrator may change "
-                       "files. Start Bunkwick with \"Run as administrator\", then save again."});
+        return rules::placed(words.text("Windows does not let this program write %1$s: where it lies, for instance "
+                                        "below Program Files, only an administrator may change files. Start "
+                                        "Bunkwick with \"Run as administrator\", then save again."),
+                             {name});
 
     // Under Wine, Linux's permissions decide, and Wine has no administrator;
     // it tells whether the file is the user's, but not whose else it is.
@@ -109,7 +111,7 @@ std::string adviceFor(const WriteRefusal& refusal)
     facts.user = refusal.linuxUser;
     facts.ownedByUser = refusal.ownedByUser;
     facts.underWine = true;
-    return rules::writePermissionAdvice(rules::englishWords(), facts);
+    return rules::writePermissionAdvice(words, facts);
 }
 
 } // namespace platform

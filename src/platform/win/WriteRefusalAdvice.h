@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Words.h"
+
 #include <optional>
 #include <string>
 
@@ -26,7 +28,7 @@ struct WriteRefusal {
 WriteRefusal examineWriteRefusal(WriteRefusal::Kind kind, const std::string& name);
 
 // What must change, said of the file itself: an in-place write needs the
-// right to the file and nothing of its folder.
-std::string adviceFor(const WriteRefusal& refusal);
+// right to the file and nothing of its folder. In the player's `words`.
+std::string adviceFor(const rules::Words& words, const WriteRefusal& refusal);
 
 } // namespace platform
