@@ -293,7 +293,7 @@ void Win32ChooserWindow::setOkEnabled(bool enabled)
 
 ChooserWindowView::FolderChoice Win32ChooserWindow::pickFolder(const std::string& title)
 {
-    platform::FolderPick picked = platform::pickFolder(m_window, title);
+    FolderPick picked = ::pickFolder(m_window, title);
     return {std::move(picked.folder), std::move(picked.failure)};
 }
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-
 struct FolderPick {
     // Nothing when the user cancelled, or the picker could not be shown.
     std::optional<std::string> folder;
@@ -17,5 +15,3 @@ struct FolderPick {
 // Windows' own folder picker, modal over `owner`, with the title given
 // (UTF-8). Answers the folder as Windows writes its path.
 FolderPick pickFolder(HWND owner, const std::string& title);
-
-} // namespace platform

@@ -7,8 +7,13 @@
 
 #include <shobjidl.h>
 
-namespace platform {
 namespace {
+
+using platform::ComObject;
+using platform::systemFunction;
+using platform::systemMessage;
+using platform::utf8From;
+using platform::wideFromUtf8;
 
 FolderPick failed(const char* step, HRESULT result)
 {
@@ -63,5 +68,3 @@ FolderPick pickFolder(HWND owner, const std::string& title)
     freeMemory(path);
     return picked;
 }
-
-} // namespace platform
