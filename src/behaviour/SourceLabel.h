@@ -6,4 +6,4 @@
 
 // The chooser's name for where a copy was found, short enough for its
 // column: the store or launcher a player knows it by.
-std::string sourceLabel(platform::GameSource source);
+std::string sourceLabel(gamesearch::GameSource source);

@@ -9,12 +9,6 @@
 #include <deque>
 
 namespace gamesearch {
-namespace {
-
-// Where Wine's installers put programs inside a prefix's drive C:.
-const char* const PrefixProgramFolders[] = {"Program Files (x86)", "Program Files", "GOG Games", "Games"};
-
-} // namespace
 
 CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits,
                        CopyFound found)
@@ -25,48 +19,91 @@ CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop
 {
 }
 
-SearchResult CopySearch::search(const platform::GamePlaces& places)
+SearchResult CopySearch::search(const platform::BaseFolders& bases, const std::vector<SearchPlace>& places)
 {
     m_result = {};
     m_result.folderLimit = m_limits.foldersPerPlace;
     m_otherHomes.clear();
-    for (const std::string& home : places.otherHomes)
+    for (const std::string& home : bases.otherHomes)
         m_otherHomes.push_back(systemPath(home));
-    for (const platform::RegistryValue& value : places.steamFolderValues)
-        if (const std::optional<std::string> folder = m_system.registryText(value))
-            searchSteam(*folder, platform::GameSource::Steam);
-    for (const platform::GamePlace& steam : places.steamFolders)
-        searchSteam(steam.folder, steam.source);
-    for (const platform::RegistryEntries& entries : places.installEntries)
-        for (const std::string& entry : m_system.registrySubkeys(entries.root, entries.key)) {
+    for (const SearchPlace& place : places)
+        for (const std::string& folder : placeFolders(place, bases)) {
             if (stopped())
                 break;
-            const std::optional<std::string> folder =
-                m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
-            if (folder)
-                searchTree(*folder, m_limits.installEntryDepth, entries.source, platform::DriveUse::Walk);
+            searchPlace(folder, place);
         }
-    for (const std::string& folder : places.programFolders)
-        searchTree(folder, m_limits.programFolderDepth, platform::GameSource::ProgramFiles, platform::DriveUse::Walk);
-    for (const std::string& prefix : places.prefixes)
-        searchPrefix(prefix, platform::GameSource::WinePrefix);
-    for (const platform::GamePlace& place : places.prefixParents) {
-        const std::string parent = systemPath(place.folder);
+    return std::move(m_result);
+}
+
+std::vector<std::string> CopySearch::placeFolders(const SearchPlace& place, const platform::BaseFolders& bases)
+{
+    std::optional<std::string> base;
+    switch (place.base) {
+    case PlaceBase::Home:
+        base = bases.home;
+        break;
+    case PlaceBase::DataHome:
+        base = bases.dataHome;
+        break;
+    case PlaceBase::WinePrefix:
+        base = bases.winePrefix;
+        break;
+    case PlaceBase::ProgramFilesX86:
+        base = bases.programFilesX86;
+        break;
+    case PlaceBase::ProgramFiles:
+        base = bases.programFiles;
+        break;
+    case PlaceBase::RegistryValue:
+        base = m_system.registryText(place.registry);
+        break;
+    case PlaceBase::RegistryEntries: {
+        std::vector<std::string> folders;
+        const platform::RegistryValue& key = place.registry;
+        for (const std::string& entry : m_system.registrySubkeys(key.root, key.key)) {
+            if (stopped())
+                break;
+            if (std::optional<std::string> folder = m_system.registryText({key.root, key.key + '\\' + entry, key.name}))
+                folders.push_back(std::move(*folder));
+        }
+        return folders;
+    }
+    }
+    if (!base)
+        return {};
+    return {place.below.empty() ? *base : below(*base, place.below)};
+}
+
+void CopySearch::searchPlace(const std::string& folder, const SearchPlace& place)
+{
+    switch (place.kind) {
+    case PlaceKind::SteamFolder:
+        searchSteam(folder, place);
+        break;
+    case PlaceKind::Programs:
+        searchTree(folder, place.depth, place.source, place.drives);
+        break;
+    case PlaceKind::Prefix:
+        searchPrefix(folder, place);
+        break;
+    case PlaceKind::Prefixes: {
+        const std::string parent = systemPath(folder);
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(parent) || !m_system.searchableDrive(parent, platform::DriveUse::Walk))
-            continue;
+        if (inOtherHome(parent) || !m_system.searchableDrive(parent, place.drives))
+            return;
         m_system.listFolder(parent, [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
                 prefixes.push_back(entry.name);
         });
         std::sort(prefixes.begin(), prefixes.end());
         for (const std::string& prefix : prefixes)
-            searchPrefix(below(parent, prefix), place.source);
+            searchPrefix(below(parent, prefix), place);
+        break;
     }
-    return std::move(m_result);
+    }
 }
 
-void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSource source)
+void CopySearch::searchSteam(const std::string& steamFolder, const SearchPlace& place)
 {
     const std::string steam = systemPath(steamFolder);
     // The drive is judged by the path the links lead to before anything
@@ -78,8 +115,7 @@ void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSourc
         const std::string steamApps = below(systemPath(library), "steamapps");
         // Steam runs a game whose folder is a link it was given; a link
         // no manifest names is passed over like any other.
-        searchTree(below(steamApps, "common"), m_limits.steamLibraryDepth, source, platform::DriveUse::StoreLibrary,
-                   installDirs(steamApps));
+        searchTree(below(steamApps, "common"), place.depth, place.source, place.drives, installDirs(steamApps));
     }
 }
 
@@ -130,14 +166,14 @@ std::set<std::string> CopySearch::installDirs(const std::string& steamApps)
     return folders;
 }
 
-void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource source)
+void CopySearch::searchPrefix(const std::string& prefix, const SearchPlace& place)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
     for (const char* programs : PrefixProgramFolders)
-        searchTree(below(driveC, programs), m_limits.programFolderDepth, source, platform::DriveUse::Walk);
+        searchTree(below(driveC, programs), place.depth, place.source, place.drives);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source,
+void CopySearch::searchTree(const std::string& root, std::size_t depth, GameSource source,
                             platform::DriveUse use, const std::set<std::string>& followed)
 {
     const std::string place = systemPath(root);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "GameCopy.h"
-#include "GamePlaces.h"
+#include "BaseFolders.h"
+#include "PlaceTable.h"
 #include "SearchResult.h"
 #include "SearchSystem.h"
 
@@ -14,13 +15,9 @@
 
 namespace gamesearch {
 
-// How far a search goes, whatever it meets: below a place, how many
-// folders down and how many folders it enters; how many bytes of a store's
-// file it reads.
+// How far a search goes, whatever it meets: how many folders it enters
+// below a place; how many bytes of a store's file it reads.
 struct SearchLimits {
-    std::size_t steamLibraryDepth = 1; // the folders of steamapps/common
-    std::size_t installEntryDepth = 0; // the folder an installer names
-    std::size_t programFolderDepth = 3; // Program Files/Publisher/Game/...
     // Each place has its own share, so that a crowd of folders in one leaves
     // the others searched.
     std::size_t foldersPerPlace = 20000;
@@ -43,17 +40,23 @@ public:
     CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits = {},
                CopyFound found = {});
 
-    SearchResult search(const platform::GamePlaces& places);
+    // The places in the table's order, each below the base folder this
+    // system answers for it.
+    SearchResult search(const platform::BaseFolders& bases, const std::vector<SearchPlace>& places = placeTable());
 
 private:
-    void searchSteam(const std::string& steamFolder, platform::GameSource source);
+    // The folders the place stands for on this system; none where the
+    // system has no such base.
+    std::vector<std::string> placeFolders(const SearchPlace& place, const platform::BaseFolders& bases);
+    void searchPlace(const std::string& folder, const SearchPlace& place);
+    void searchSteam(const std::string& steamFolder, const SearchPlace& place);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
     // The game folders the library's manifests name.
     std::set<std::string> installDirs(const std::string& steamApps);
-    void searchPrefix(const std::string& prefix, platform::GameSource source);
+    void searchPrefix(const std::string& prefix, const SearchPlace& place);
     // Walks the place; `followed` names the links among its own folders
     // that are taken as folders.
-    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source, platform::DriveUse use,
+    void searchTree(const std::string& root, std::size_t depth, GameSource source, platform::DriveUse use,
                     const std::set<std::string>& followed = {});
     // The path the links at its end lead to, read without touching their
     // targets.

@@ -2,7 +2,7 @@
 
 #include "LibraryName.h"
 #include "NameField.h"
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 
 namespace gamesearch {
 

@@ -1,14 +1,14 @@
 #include "InstalledCopies.h"
 
 #include "CopySearch.h"
-#include "GamePlaces.h"
+#include "BaseFolders.h"
 
 namespace gamesearch {
 
 SearchResult findInstalledCopies(const std::atomic<bool>& stop, const CopyFound& found)
 {
     const SearchSystem system;
-    return CopySearch(system, stop, {}, found).search(platform::gamePlaces(platform::environmentVariable));
+    return CopySearch(system, stop, {}, found).search(platform::baseFolders(platform::environmentVariable));
 }
 
 } // namespace gamesearch

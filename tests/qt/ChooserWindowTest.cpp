@@ -28,9 +28,9 @@ constexpr int Patience = 10'000;
 
 const std::vector<GameCopy> TwoCopies{
     {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3",
-     platform::GameSource::Steam},
+     gamesearch::GameSource::Steam},
     {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX",
-     platform::GameSource::Lutris},
+     gamesearch::GameSource::Lutris},
 };
 
 // Closes the modal folder picker the moment it is up, as a player who

@@ -96,6 +96,15 @@ TEST(Registry, ListsAKeysSubkeys)
     EXPECT_TRUE(platform::registrySubkeys(platform::RegistryRoot::CurrentUser, TestKey::name() + "\\Missing").empty());
 }
 
+// The one place of Steam's folder that the test's key names, as the place
+// table names the registry's own value.
+std::vector<gamesearch::SearchPlace> steamNamedBy(const std::string& key)
+{
+    gamesearch::SearchPlace steam = gamesearch::placeTable().front();
+    steam.registry = {platform::RegistryRoot::CurrentUser, key, "SteamPath"};
+    return {steam};
+}
+
 // Steam writes its folder in lower case with forward slashes; the copy is
 // named with Windows' own separators.
 TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
@@ -111,11 +120,10 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     });
     key.setText("SteamPath", written);
 
-    platform::GamePlaces places;
-    places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    const std::vector<gamesearch::GameCopy> copies =
+        gamesearch::CopySearch(system, stop).search({}, steamNamedBy(TestKey::name())).copies;
 
     std::string shown = written;
     std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -181,11 +189,10 @@ TEST(GameSearch, FindsACopyWhoseLibraryLiesDeeperThanMaxPath)
     const TestKey key;
     key.setText("SteamPath", copy.steam());
 
-    platform::GamePlaces places;
-    places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    const std::vector<gamesearch::GameCopy> copies =
+        gamesearch::CopySearch(system, stop).search({}, steamNamedBy(TestKey::name())).copies;
 
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, copy.folder());

@@ -15,9 +15,12 @@ namespace gamesearch {
 std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const std::string& name,
                                             const SearchSystem& system = {});
 
-// Where the game in that folder keeps the saved games of `name`: in the My
-// Documents this system gives it (platform::saveFolderPath), or else in
-// its Proton prefix. Nothing when neither can be told.
+// Where the game in that folder keeps the saved games of `name`: in the
+// Windows user's own Documents where the system has one; else in the
+// Documents of the Wine prefix that holds the game's folder, with Wine's
+// link to the home's Documents followed, as a player finds it in a file
+// manager; else in its Proton prefix. Nothing when none can be told. Makes
+// nothing.
 std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name,
                                             const SearchSystem& system = {});
 

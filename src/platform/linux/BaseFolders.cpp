@@ -1,4 +1,4 @@
-#include "GamePlaces.h"
+#include "BaseFolders.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -36,34 +36,21 @@ std::optional<std::string> environmentVariable(const std::string& name)
     return std::string(value);
 }
 
-GamePlaces gamePlaces(const Environment& environment)
+BaseFolders baseFolders(const Environment& environment)
 {
-    GamePlaces places;
+    BaseFolders folders;
     const std::optional<std::string> winePrefix = environment("WINEPREFIX");
     if (winePrefix && !winePrefix->empty())
-        places.prefixes.push_back(*winePrefix);
+        folders.winePrefix = *winePrefix;
     const std::optional<std::string> home = environment("HOME");
     if (!home || home->empty() || home->front() != '/')
-        return places;
-    const std::string& h = *home;
+        return folders;
     const std::optional<std::string> dataHome = environment("XDG_DATA_HOME");
     if (dataHome && !dataHome->empty() && dataHome->front() == '/')
-        places.steamFolders.push_back({*dataHome + "/Steam", GameSource::Steam});
-    // ~/.steam/steam is the link Steam itself makes to its folder.
-    const std::string flatpak = h + "/.var/app/com.valvesoftware.Steam";
-    places.steamFolders.insert(places.steamFolders.end(),
-                               {{h + "/.local/share/Steam", GameSource::Steam},
-                                {h + "/.steam/steam", GameSource::Steam},
-                                {flatpak + "/.local/share/Steam", GameSource::SteamFlatpak},
-                                {flatpak + "/data/Steam", GameSource::SteamFlatpak},
-                                {h + "/snap/steam/common/.local/share/Steam", GameSource::SteamSnap}});
-    places.prefixes.push_back(h + "/.wine");
-    places.prefixParents = {{h + "/Games", GameSource::Lutris},
-                            {h + "/.local/share/bottles/bottles", GameSource::Bottles},
-                            {h + "/.var/app/com.usebottles.bottles/data/bottles/bottles", GameSource::Bottles},
-                            {h + "/Games/Heroic/Prefixes", GameSource::Heroic}};
-    places.otherHomes = otherUsersHomes(h);
-    return places;
+        folders.dataHome = *dataHome;
+    folders.home = *home;
+    folders.otherHomes = otherUsersHomes(*home);
+    return folders;
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 
 #include "KeyValue.h"
 #include "SteamLibraries.h"
@@ -51,6 +51,55 @@ std::optional<std::string> appIdFor(const std::string& steamApps, const std::str
     return std::nullopt;
 }
 
+bool isPrefix(const std::string& folder, const SearchSystem& system)
+{
+    bool driveC = false;
+    bool registry = false;
+    system.listFolder(folder, [&](const platform::SearchEntry& entry) {
+        driveC = driveC || (entry.name == "drive_c" && entry.folder);
+        registry = registry || (entry.name == "system.reg" && !entry.folder);
+    });
+    return driveC && registry;
+}
+
+std::string belowPosix(const std::string& folder, const std::string& name)
+{
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+// The My Documents folder that Windows programs see under Wine, for a
+// program whose folder lies inside a Wine prefix. The prefix is the nearest
+// folder above `folder` (an absolute path, '/' between names) that holds a
+// folder drive_c and a file system.reg; its user is the one folder in
+// drive_c/users other than Public (Wine's is named after the login, Proton's
+// steamuser). The answer is that user's drive_c/users/USER/Documents, links
+// not followed; nothing when no folder above is a prefix or the prefix has
+// no single such user. Reads only the folders above and drive_c/users.
+std::optional<std::string> winePrefixDocuments(const std::string& folder, const SearchSystem& system)
+{
+    if (folder.empty() || folder.front() != '/')
+        return std::nullopt;
+    std::string above = folder;
+    while (above.size() > 1 && above.back() == '/')
+        above.pop_back();
+    while (above.size() > 1) {
+        const std::size_t slash = above.find_last_of('/');
+        above.resize(slash == 0 ? 1 : slash);
+        if (!isPrefix(above, system))
+            continue;
+        const std::string users = belowPosix(belowPosix(above, "drive_c"), "users");
+        std::vector<std::string> names;
+        system.listFolder(users, [&](const platform::SearchEntry& entry) {
+            if (entry.folder && entry.name != "Public")
+                names.push_back(entry.name);
+        });
+        if (names.size() != 1)
+            return std::nullopt;
+        return belowPosix(belowPosix(users, names.front()), "Documents");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const std::string& name,
@@ -77,8 +126,15 @@ std::optional<std::string> protonSaveFolder(const std::string& gameFolder, const
 std::optional<std::string> saveFolderOfCopy(const std::string& gameFolder, const std::string& name,
                                             const SearchSystem& system)
 {
-    std::optional<std::string> place = system.saveFolderPath(gameFolder, name);
-    return place ? place : protonSaveFolder(gameFolder, name, system);
+    if (const std::optional<std::string> documents = system.userDocuments())
+        return *documents + system.separator + name;
+    if (std::optional<std::string> documents = winePrefixDocuments(gameFolder, system)) {
+        // A folder not made yet keeps the path as it is.
+        if (const std::optional<std::string> real = system.linksFollowed(*documents))
+            documents = real;
+        return *documents + '/' + name;
+    }
+    return protonSaveFolder(gameFolder, name, system);
 }
 
 } // namespace gamesearch
