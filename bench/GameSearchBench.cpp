@@ -69,8 +69,8 @@ void SearchWarm(benchmark::State& state)
     const MadeUpHome& home = made->home;
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    platform::GamePlaces places =
-        platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    platform::BaseFolders places =
+        platform::baseFolders([&home](const std::string& name) { return home.environment(name); });
     for (auto _ : state) {
         const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
         if (copies.size() != made->copies)
@@ -103,8 +103,8 @@ void FirstCopyAmongACrowd(benchmark::State& state)
     static const std::unique_ptr<CrowdedHome> made = std::make_unique<CrowdedHome>();
     const MadeUpHome& home = made->home;
     const gamesearch::SearchSystem system;
-    platform::GamePlaces places =
-        platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    platform::BaseFolders places =
+        platform::baseFolders([&home](const std::string& name) { return home.environment(name); });
     for (auto _ : state) {
         std::atomic<bool> stop = false;
         const auto start = std::chrono::steady_clock::now();

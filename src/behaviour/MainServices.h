@@ -6,7 +6,7 @@
 #include "GameCodePage.h"
 #include "LoadedLibrary.h"
 #include "PathOnDisk.h"
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 #include "ReplaceFileContents.h"
 #include "WindowTitles.h"
 #include "Words.h"

@@ -1,8 +1,8 @@
 #include "SourceLabel.h"
 
-std::string sourceLabel(const rules::Words& words, platform::GameSource source)
+std::string sourceLabel(const rules::Words& words, gamesearch::GameSource source)
 {
-    using platform::GameSource;
+    using gamesearch::GameSource;
     switch (source) {
     case GameSource::Steam:
         return "Steam";

@@ -81,6 +81,41 @@ inline constexpr Place btnCancel{397, 203, 75, 25};
 inline constexpr int FolderColumnWidth = 200;
 inline constexpr int SourceColumnWidth = 104;
 
+// The list keeps room for a few rows however long the line under it grows.
+inline constexpr int MinListHeight = 60;
+
+// The places that move when the line under the list needs more than its
+// two lines, and the window's client height then.
+struct StatusPlaces {
+    Place lstCopies;
+    Place lblStatus;
+    Place btnBrowse;
+    Place btnOK;
+    Place btnCancel;
+    int clientHeight;
+};
+
+// Where the controls go when the line under the list needs `statusHeight`
+// to show every place it names: the line is never cut, so the window grows
+// by what the line needs beyond its two lines; where it would then be
+// taller than `roomHeight`, the screen's room for its client area, the list
+// gives up the rest, down to MinListHeight.
+inline constexpr StatusPlaces placesForStatus(int statusHeight, int roomHeight)
+{
+    const int grown = statusHeight > lblStatus.height ? statusHeight - lblStatus.height : 0;
+    const int over = ClientHeight + grown - roomHeight;
+    const int spare = lstCopies.height - MinListHeight;
+    const int fromList = over <= 0 ? 0 : over < spare ? over : spare;
+    const int down = grown - fromList;
+    const auto moved = [down](Place place) { return Place{place.left, place.top + down, place.width, place.height}; };
+    return {{lstCopies.left, lstCopies.top, lstCopies.width, lstCopies.height - fromList},
+            {lblStatus.left, lblStatus.top - fromList, lblStatus.width, lblStatus.height + grown},
+            moved(btnBrowse),
+            moved(btnOK),
+            moved(btnCancel),
+            ClientHeight + down};
+}
+
 } // namespace frmChooser
 
 } // namespace layout

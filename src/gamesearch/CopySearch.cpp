@@ -10,12 +10,6 @@
 #include <deque>
 
 namespace gamesearch {
-namespace {
-
-// Where Wine's installers put programs inside a prefix's drive C:.
-const char* const PrefixProgramFolders[] = {"Program Files (x86)", "Program Files", "GOG Games", "Games"};
-
-} // namespace
 
 CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits,
                        CopyFound found)
@@ -26,49 +20,111 @@ CopySearch::CopySearch(const SearchSystem& system, const std::atomic<bool>& stop
 {
 }
 
-SearchResult CopySearch::search(const platform::GamePlaces& places)
+SearchResult CopySearch::search(const platform::BaseFolders& bases, const std::vector<SearchPlace>& places)
 {
     m_result = {};
     m_result.folderLimit = m_limits.foldersPerPlace;
     m_otherHomes.clear();
-    for (const std::string& home : places.otherHomes)
+    for (const std::string& home : bases.otherHomes)
         m_otherHomes.push_back(systemPath(home));
-    for (const platform::RegistryValue& value : places.steamFolderValues)
-        if (const std::optional<std::string> folder = m_system.registryText(value))
-            searchSteam(*folder, platform::GameSource::Steam);
-    for (const platform::GamePlace& steam : places.steamFolders)
-        searchSteam(steam.folder, steam.source);
-    for (const platform::RegistryEntries& entries : places.installEntries)
-        for (const std::string& entry : m_system.registrySubkeys(entries.root, entries.key)) {
+    // Two rows may name one folder on this system, as XDG's data folder
+    // does the home's .local/share where the environment names no other.
+    std::set<std::pair<PlaceKind, std::string>> searched;
+    for (const SearchPlace& place : places)
+        for (const std::string& folder : placeFolders(place, bases)) {
             if (stopped())
                 break;
-            const std::optional<std::string> folder =
-                m_system.registryText({entries.root, entries.key + '\\' + entry, entries.valueName});
-            if (folder)
-                searchTree(*folder, m_limits.installEntryDepth, entries.source, platform::DriveUse::Walk);
+            if (searched.insert({place.kind, systemPath(folder)}).second)
+                searchPlace(folder, place, bases);
         }
-    for (const std::string& folder : places.programFolders)
-        searchTree(folder, m_limits.programFolderDepth, platform::GameSource::ProgramFiles, platform::DriveUse::Walk);
-    searchLaunchers(places);
-    for (const std::string& prefix : places.prefixes)
-        searchPrefix(prefix, platform::GameSource::WinePrefix);
-    for (const platform::GamePlace& place : places.prefixParents) {
-        const std::string parent = systemPath(place.folder);
+    return std::move(m_result);
+}
+
+std::vector<std::string> CopySearch::placeFolders(const SearchPlace& place, const platform::BaseFolders& bases)
+{
+    switch (place.base) {
+    case PlaceBase::RegistryValue:
+        if (std::optional<std::string> folder = m_system.registryText(place.registry))
+            return {std::move(*folder)};
+        return {};
+    case PlaceBase::RegistryEntries: {
+        std::vector<std::string> folders;
+        const platform::RegistryValue& key = place.registry;
+        for (const std::string& entry : m_system.registrySubkeys(key.root, key.key)) {
+            if (stopped())
+                break;
+            if (std::optional<std::string> folder = m_system.registryText({key.root, key.key + '\\' + entry, key.name}))
+                folders.push_back(std::move(*folder));
+        }
+        return folders;
+    }
+    default:
+        break;
+    }
+    const std::optional<std::string> base = baseFolder(place.base, bases);
+    if (!base)
+        return {};
+    return {place.below.empty() ? *base : below(*base, place.below)};
+}
+
+std::optional<std::string> CopySearch::baseFolder(PlaceBase base, const platform::BaseFolders& bases) const
+{
+    switch (base) {
+    case PlaceBase::Home:
+        return bases.home;
+    case PlaceBase::DataHome:
+        return bases.dataHome;
+    case PlaceBase::ConfigHome:
+        return bases.configHome;
+    case PlaceBase::WinePrefix:
+        return bases.winePrefix;
+    case PlaceBase::ProgramFilesX86:
+        return bases.programFilesX86;
+    case PlaceBase::ProgramFiles:
+        return bases.programFiles;
+    case PlaceBase::RegistryValue:
+    case PlaceBase::RegistryEntries:
+        break;
+    }
+    return std::nullopt;
+}
+
+void CopySearch::searchPlace(const std::string& folder, const SearchPlace& place, const platform::BaseFolders& bases)
+{
+    switch (place.kind) {
+    case PlaceKind::SteamFolder:
+        searchSteam(folder, place);
+        break;
+    case PlaceKind::Programs:
+        searchTree(folder, place.depth, place.source, place.drives);
+        break;
+    case PlaceKind::Prefix:
+        searchPrefix(folder, place);
+        break;
+    case PlaceKind::Prefixes: {
+        const std::string parent = systemPath(folder);
         std::vector<std::string> prefixes;
-        if (stopped() || inOtherHome(parent) || !m_system.searchableDrive(parent, platform::DriveUse::Walk))
-            continue;
+        if (inOtherHome(parent) || !m_system.searchableDrive(parent, place.drives))
+            return;
         m_system.listFolder(parent, [&](const platform::SearchEntry& entry) {
             if (entry.folder && !entry.link)
                 prefixes.push_back(entry.name);
         });
         std::sort(prefixes.begin(), prefixes.end());
         for (const std::string& prefix : prefixes)
-            searchPrefix(below(parent, prefix), place.source);
+            searchPrefix(below(parent, prefix), place);
+        break;
     }
-    return std::move(m_result);
+    case PlaceKind::HeroicList:
+        searchHeroicList(folder, place, bases);
+        break;
+    case PlaceKind::LutrisGames:
+        searchLutrisGames(folder, place);
+        break;
+    }
 }
 
-void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSource source)
+void CopySearch::searchSteam(const std::string& steamFolder, const SearchPlace& place)
 {
     const std::string steam = systemPath(steamFolder);
     // The drive is judged by the path the links lead to before anything
@@ -80,8 +136,7 @@ void CopySearch::searchSteam(const std::string& steamFolder, platform::GameSourc
         const std::string steamApps = below(systemPath(library), "steamapps");
         // Steam runs a game whose folder is a link it was given; a link
         // no manifest names is passed over like any other.
-        searchTree(below(steamApps, "common"), m_limits.steamLibraryDepth, source, platform::DriveUse::StoreLibrary,
-                   installDirs(steamApps));
+        searchTree(below(steamApps, "common"), place.depth, place.source, place.drives, installDirs(steamApps));
     }
 }
 
@@ -132,14 +187,14 @@ std::set<std::string> CopySearch::installDirs(const std::string& steamApps)
     return folders;
 }
 
-void CopySearch::searchPrefix(const std::string& prefix, platform::GameSource source)
+void CopySearch::searchPrefix(const std::string& prefix, const SearchPlace& place)
 {
     const std::string driveC = below(systemPath(prefix), "drive_c");
     for (const char* programs : PrefixProgramFolders)
-        searchTree(below(driveC, programs), m_limits.programFolderDepth, source, platform::DriveUse::Walk);
+        searchTree(below(driveC, programs), place.depth, place.source, place.drives);
 }
 
-void CopySearch::searchTree(const std::string& root, std::size_t depth, platform::GameSource source,
+void CopySearch::searchTree(const std::string& root, std::size_t depth, GameSource source,
                             platform::DriveUse use, const std::set<std::string>& followed)
 {
     const std::string place = systemPath(root);
@@ -199,41 +254,55 @@ void CopySearch::searchTree(const std::string& root, std::size_t depth, platform
     }
 }
 
-void CopySearch::searchLaunchers(const platform::GamePlaces& places)
+void CopySearch::searchHeroicList(const std::string& list, const SearchPlace& place,
+                                  const platform::BaseFolders& bases)
 {
-    const LauncherRecords records(m_system, [this](const std::string& path) { return reachable(path); },
-                                  m_limits.storeFileBytes, m_limits.foldersPerPlace);
-    for (const RecordedGame& game : records.heroicGames(places))
-        searchRecordedGame(game, platform::GameSource::Heroic);
-    for (const RecordedGame& game : records.lutrisGames(places))
-        searchRecordedGame(game, platform::GameSource::Lutris);
+    const std::optional<std::string> base = baseFolder(place.base, bases);
+    std::vector<std::string> prefixFolders;
+    if (bases.home)
+        for (const char* prefixes : HeroicPrefixFolders)
+            prefixFolders.push_back(below(*bases.home, prefixes));
+    const LauncherRecords records(
+        m_system, [this, &place](const std::string& path) { return reachable(path, place.drives); },
+        m_limits.storeFileBytes, m_limits.foldersPerPlace);
+    for (const RecordedGame& game : records.heroicGames(list, below(base.value_or(""), place.settings), prefixFolders))
+        searchRecordedGame(game, place);
 }
 
-void CopySearch::searchRecordedGame(const RecordedGame& game, platform::GameSource source)
+void CopySearch::searchLutrisGames(const std::string& folder, const SearchPlace& place)
+{
+    const LauncherRecords records(
+        m_system, [this, &place](const std::string& path) { return reachable(path, place.drives); },
+        m_limits.storeFileBytes, m_limits.foldersPerPlace);
+    for (const RecordedGame& game : records.lutrisGames(folder))
+        searchRecordedGame(game, place);
+}
+
+void CopySearch::searchRecordedGame(const RecordedGame& game, const SearchPlace& place)
 {
     const std::string folder = systemPath(game.folder);
-    if (stopped() || !reachable(folder))
+    if (stopped() || !reachable(folder, place.drives))
         return;
     const std::optional<platform::FolderIdentity> identity = m_system.folderIdentity(folder);
     if (!identity || m_entered.count(*identity))
         return;
     // A folder that holds no copy is left to the walks, which may find
     // one below it.
-    std::optional<GameCopy> copy = copyAt(folder, m_system, reachable(game.prefix) ? systemPath(game.prefix) : "");
+    std::optional<GameCopy> copy =
+        copyAt(folder, m_system, reachable(game.prefix, place.drives) ? systemPath(game.prefix) : "");
     if (!copy)
         return;
     m_entered.insert(*identity);
-    report(std::move(*copy), source);
+    report(std::move(*copy), place.source);
 }
 
-bool CopySearch::reachable(const std::string& path) const
+bool CopySearch::reachable(const std::string& path, platform::DriveUse use) const
 {
     const std::string place = systemPath(path);
-    return !place.empty() && !inOtherHome(place)
-           && m_system.searchableDrive(linkEnd(place), platform::DriveUse::StoreLibrary);
+    return !place.empty() && !inOtherHome(place) && m_system.searchableDrive(linkEnd(place), use);
 }
 
-void CopySearch::report(GameCopy copy, platform::GameSource source)
+void CopySearch::report(GameCopy copy, GameSource source)
 {
     copy.source = source;
     if (m_found)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "GameCopy.h"
-#include "GamePlaces.h"
+#include "BaseFolders.h"
+#include "PlaceTable.h"
 #include "RecordedGame.h"
 #include "SearchResult.h"
 #include "SearchSystem.h"
@@ -15,13 +16,9 @@
 
 namespace gamesearch {
 
-// How far a search goes, whatever it meets: below a place, how many
-// folders down and how many folders it enters; how many bytes of a store's
-// file it reads.
+// How far a search goes, whatever it meets: how many folders it enters
+// below a place; how many bytes of a store's file it reads.
 struct SearchLimits {
-    std::size_t steamLibraryDepth = 1; // the folders of steamapps/common
-    std::size_t installEntryDepth = 0; // the folder an installer names
-    std::size_t programFolderDepth = 3; // Program Files/Publisher/Game/...
     // Each place has its own share, so that a crowd of folders in one leaves
     // the others searched.
     std::size_t foldersPerPlace = 20000;
@@ -44,26 +41,34 @@ public:
     CopySearch(const SearchSystem& system, const std::atomic<bool>& stop, SearchLimits limits = {},
                CopyFound found = {});
 
-    SearchResult search(const platform::GamePlaces& places);
+    // The places in the table's order, each below the base folder this
+    // system answers for it.
+    SearchResult search(const platform::BaseFolders& bases, const std::vector<SearchPlace>& places = placeTable());
 
 private:
-    void searchSteam(const std::string& steamFolder, platform::GameSource source);
+    // The folders the place stands for on this system; none where the
+    // system has no such base.
+    std::vector<std::string> placeFolders(const SearchPlace& place, const platform::BaseFolders& bases);
+    std::optional<std::string> baseFolder(PlaceBase base, const platform::BaseFolders& bases) const;
+    void searchPlace(const std::string& folder, const SearchPlace& place, const platform::BaseFolders& bases);
+    void searchSteam(const std::string& steamFolder, const SearchPlace& place);
     std::vector<std::string> steamLibraries(const std::string& steamFolder);
     // The game folders the library's manifests name.
     std::set<std::string> installDirs(const std::string& steamApps);
-    void searchPrefix(const std::string& prefix, platform::GameSource source);
-    // The games launchers' records name, each folder entered once as a
+    void searchPrefix(const std::string& prefix, const SearchPlace& place);
+    // The games a launcher's records name, each folder entered once as a
     // copy, never walked below.
-    void searchLaunchers(const platform::GamePlaces& places);
-    void searchRecordedGame(const RecordedGame& game, platform::GameSource source);
+    void searchHeroicList(const std::string& list, const SearchPlace& place, const platform::BaseFolders& bases);
+    void searchLutrisGames(const std::string& folder, const SearchPlace& place);
+    void searchRecordedGame(const RecordedGame& game, const SearchPlace& place);
     // Whether a path a store or launcher names may be touched: judged by
     // where the links at its end lead, as a drive may never answer once
     // touched.
-    bool reachable(const std::string& path) const;
-    void report(GameCopy copy, platform::GameSource source);
+    bool reachable(const std::string& path, platform::DriveUse use) const;
+    void report(GameCopy copy, GameSource source);
     // Walks the place; `followed` names the links among its own folders
     // that are taken as folders.
-    void searchTree(const std::string& root, std::size_t depth, platform::GameSource source, platform::DriveUse use,
+    void searchTree(const std::string& root, std::size_t depth, GameSource source, platform::DriveUse use,
                     const std::set<std::string>& followed = {});
     // The path the links at its end lead to, read without touching their
     // targets.

@@ -16,7 +16,7 @@ struct GameCopy {
     // instance "My Documents\GWX".
     std::string saveFolder;
     // The first place in the search's order that held it.
-    platform::GameSource source = platform::GameSource::Browse;
+    GameSource source = GameSource::Browse;
     // The folder its saved games land in, as the system writes paths; nothing
     // when that cannot be told.
     std::optional<std::string> savePlace = std::nullopt;

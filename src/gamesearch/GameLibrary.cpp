@@ -3,8 +3,7 @@
 #include "LibraryName.h"
 #include "NameField.h"
 #include "Placed.h"
-#include "PrefixSaveFolder.h"
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 
 namespace gamesearch {
 

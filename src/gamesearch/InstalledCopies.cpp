@@ -1,7 +1,7 @@
 #include "InstalledCopies.h"
 
 #include "CopySearch.h"
-#include "GamePlaces.h"
+#include "BaseFolders.h"
 
 namespace gamesearch {
 
@@ -9,7 +9,7 @@ SearchResult findInstalledCopies(const rules::Words& words, const std::atomic<bo
 {
     SearchSystem system;
     system.words = words;
-    return CopySearch(system, stop, {}, found).search(platform::gamePlaces(platform::environmentVariable));
+    return CopySearch(system, stop, {}, found).search(platform::baseFolders(platform::environmentVariable));
 }
 
 } // namespace gamesearch

@@ -26,48 +26,44 @@ LauncherRecords::LauncherRecords(const SearchSystem& system, Reachable reachable
 {
 }
 
-std::vector<RecordedGame> LauncherRecords::heroicGames(const platform::GamePlaces& places) const
+std::vector<RecordedGame> LauncherRecords::heroicGames(const std::string& list, const std::string& settings,
+                                                       const std::vector<std::string>& prefixFolders) const
 {
-    std::vector<RecordedGame> games;
-    for (const platform::HeroicRecords& records : places.heroicRecords) {
-        const std::optional<std::string> list = read(records.installedList);
-        if (!list)
-            continue;
-        for (RecordedGame& game : heroicInstalledGames(*list)) {
-            // The game's name becomes a file's name: one that would lead
-            // out of the settings' folder names no settings.
-            const std::optional<std::string> settings =
-                plainName(game.appName) ? read(below(records.gameSettings, game.appName + ".json")) : std::nullopt;
-            game.prefix = settings ? heroicWinePrefix(*settings, game.appName).value_or("") : "";
-            if (game.prefix.empty())
-                game.prefix = defaultHeroicPrefix(game.folder, places);
-            games.push_back(std::move(game));
-        }
+    const std::optional<std::string> text = read(list);
+    if (!text)
+        return {};
+    std::vector<RecordedGame> games = heroicInstalledGames(*text);
+    for (RecordedGame& game : games) {
+        // The game's name becomes a file's name: one that would lead out of
+        // the settings' folder names no settings.
+        const std::optional<std::string> gameSettings =
+            plainName(game.appName) ? read(below(settings, game.appName + ".json")) : std::nullopt;
+        game.prefix = gameSettings ? heroicWinePrefix(*gameSettings, game.appName).value_or("") : "";
+        if (game.prefix.empty())
+            game.prefix = defaultHeroicPrefix(game.folder, prefixFolders);
     }
     return games;
 }
 
-std::vector<RecordedGame> LauncherRecords::lutrisGames(const platform::GamePlaces& places) const
+std::vector<RecordedGame> LauncherRecords::lutrisGames(const std::string& folder) const
 {
     std::vector<RecordedGame> games;
-    for (const std::string& folder : places.lutrisGameFolders) {
-        if (!m_reachable(folder))
+    if (!m_reachable(folder))
+        return games;
+    std::vector<std::string> files;
+    m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
+        if (!entry.folder && entry.name.ends_with(".yml") && files.size() < m_filesPerFolder)
+            files.push_back(entry.name);
+    });
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        const std::optional<std::string> text = read(below(folder, file));
+        const std::optional<platform::LutrisGame> game = text ? platform::readLutrisGame(*text) : std::nullopt;
+        // Only a program's full path tells its folder for certain.
+        if (!game || game->exe.empty() || game->exe.front() != m_system.separator)
             continue;
-        std::vector<std::string> files;
-        m_system.listFolder(folder, [&](const platform::SearchEntry& entry) {
-            if (!entry.folder && entry.name.ends_with(".yml") && files.size() < m_filesPerFolder)
-                files.push_back(entry.name);
-        });
-        std::sort(files.begin(), files.end());
-        for (const std::string& file : files) {
-            const std::optional<std::string> text = read(below(folder, file));
-            const std::optional<platform::LutrisGame> game = text ? platform::readLutrisGame(*text) : std::nullopt;
-            // Only a program's full path tells its folder for certain.
-            if (!game || game->exe.empty() || game->exe.front() != m_system.separator)
-                continue;
-            const std::size_t last = game->exe.find_last_of(m_system.separator);
-            games.push_back({last == 0 ? game->exe.substr(0, 1) : game->exe.substr(0, last), {}, game->prefix});
-        }
+        const std::size_t last = game->exe.find_last_of(m_system.separator);
+        games.push_back({last == 0 ? game->exe.substr(0, 1) : game->exe.substr(0, last), {}, game->prefix});
     }
     return games;
 }
@@ -84,7 +80,7 @@ std::optional<std::string> LauncherRecords::read(const std::string& file) const
 }
 
 std::string LauncherRecords::defaultHeroicPrefix(const std::string& gameFolder,
-                                                 const platform::GamePlaces& places) const
+                                                 const std::vector<std::string>& prefixFolders) const
 {
     std::string folder = gameFolder;
     while (folder.size() > 1 && folder.back() == m_system.separator)
@@ -92,7 +88,7 @@ std::string LauncherRecords::defaultHeroicPrefix(const std::string& gameFolder,
     const std::string name = folder.substr(folder.find_last_of(m_system.separator) + 1);
     if (!plainName(name))
         return {};
-    for (const std::string& prefixes : places.heroicPrefixFolders) {
+    for (const std::string& prefixes : prefixFolders) {
         const std::string prefix = below(prefixes, name);
         if (m_reachable(prefix) && m_system.folderIdentity(prefix))
             return prefix;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GamePlaces.h"
 #include "RecordedGame.h"
 #include "SearchSystem.h"
 
@@ -23,17 +22,19 @@ public:
 
     LauncherRecords(const SearchSystem& system, Reachable reachable, std::size_t fileBytes, std::size_t filesPerFolder);
 
-    // Heroic's games in its lists' order, each with the prefix its settings
-    // name, or else the one Heroic makes by default for a folder of that
-    // name, when it is there.
-    std::vector<RecordedGame> heroicGames(const platform::GamePlaces& places) const;
-    // Lutris' games, each in the folder of the program it starts, with the
-    // prefix its file names; its files taken in name order.
-    std::vector<RecordedGame> lutrisGames(const platform::GamePlaces& places) const;
+    // The games of one of Heroic's lists in its order, each with the prefix
+    // its file in `settings` names, or else the one Heroic makes by default
+    // for a folder of that name in one of `prefixFolders`, when it is there.
+    std::vector<RecordedGame> heroicGames(const std::string& list, const std::string& settings,
+                                          const std::vector<std::string>& prefixFolders) const;
+    // The games of a folder of Lutris' game files, each in the folder of the
+    // program it starts, with the prefix its file names; its files taken in
+    // name order.
+    std::vector<RecordedGame> lutrisGames(const std::string& folder) const;
 
 private:
     std::optional<std::string> read(const std::string& file) const;
-    std::string defaultHeroicPrefix(const std::string& gameFolder, const platform::GamePlaces& places) const;
+    std::string defaultHeroicPrefix(const std::string& gameFolder, const std::vector<std::string>& prefixFolders) const;
     std::string below(const std::string& folder, const std::string& name) const;
 
     const SearchSystem& m_system;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Documents.h"
 #include "FileRead.h"
 #include "GameCodePage.h"
 #include "PathOnDisk.h"
 #include "Registry.h"
-#include "SaveFolder.h"
 #include "SearchWalk.h"
 #include "Words.h"
 
@@ -31,8 +31,8 @@ struct SearchSystem {
     std::function<std::optional<std::string>(const platform::RegistryValue&)> registryText = platform::registryText;
     std::function<std::vector<std::string>(platform::RegistryRoot, const std::string&)> registrySubkeys =
         platform::registrySubkeys;
-    std::function<std::optional<std::string>(const std::string&, const std::string&)> saveFolderPath =
-        platform::saveFolderPath;
+    std::function<std::optional<std::string>()> userDocuments = platform::userDocuments;
+    std::function<std::optional<std::string>(const std::string&)> linksFollowed = platform::linksFollowed;
     // The name field's bytes as the game's code page reads them.
     std::function<std::string(std::string_view)> decodeName = [](std::string_view bytes) {
         return platform::gameCodePage().decode(bytes);

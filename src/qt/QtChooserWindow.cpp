@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 namespace places = layout::frmChooser;
@@ -148,6 +150,22 @@ std::optional<std::size_t> QtChooserWindow::selectedCopy() const
 void QtChooserWindow::setStatus(const std::string& text)
 {
     lblStatus->setText(QString::fromStdString(text));
+    // The window grows for a line that names several places, within the
+    // screen's room for it.
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    const int frame = frameGeometry().height() - geometry().height();
+    const int room = screen ? screen->availableGeometry().height() - frame : places::ClientHeight;
+    const places::StatusPlaces placed =
+        places::placesForStatus(lblStatus->heightForWidth(places::lblStatus.width), room);
+    setFixedSize(places::ClientWidth, placed.clientHeight);
+    lstCopies->setGeometry(layoutRect(placed.lstCopies));
+    lblStatus->setGeometry(layoutRect(placed.lblStatus));
+    btnBrowse->setGeometry(layoutRect(placed.btnBrowse));
+    btnOK->setGeometry(layoutRect(placed.btnOK));
+    btnCancel->setGeometry(layoutRect(placed.btnCancel));
+    if (screen && frameGeometry().bottom() > screen->availableGeometry().bottom())
+        move(x(), std::max(screen->availableGeometry().top(),
+                           screen->availableGeometry().bottom() - frameGeometry().height() + 1));
 }
 
 void QtChooserWindow::setOkEnabled(bool enabled)

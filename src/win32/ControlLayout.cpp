@@ -122,16 +122,16 @@ void ControlLayout::placeWindow(int left, int top, int clientWidth, int clientHe
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-SIZE ControlLayout::textSize(const std::wstring& text)
+SIZE ControlLayout::textSize(const std::wstring& text, int wrapWidth)
 {
     // Measured on a device context of the layout's own rather than a
     // control's, which Windows would work out the visible part of first.
     if (!m_measuring)
         m_measuring = ::CreateCompatibleDC(nullptr);
     const HGDIOBJ old = ::SelectObject(m_measuring, m_font);
-    RECT bounds{0, 0, 0, 0};
+    RECT bounds{0, 0, wrapWidth > 0 ? scale(wrapWidth) : 0, 0};
     ::DrawTextW(m_measuring, text.c_str(), static_cast<int>(text.size()), &bounds,
-                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+                DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE));
     ::SelectObject(m_measuring, old);
     // Rounded up, so that the text is never cut by a pixel.
     const auto units = [this](LONG pixels) {
@@ -167,6 +167,17 @@ void ControlLayout::moveLeft(HWND control, int left)
     Place* place = placeOf(control);
     place->left = left;
     apply(control, *place);
+}
+
+int ControlLayout::wrappedHeight(const std::wstring& text, int width)
+{
+    return static_cast<int>(textSize(text, width).cy);
+}
+
+void ControlLayout::move(HWND control, Place place)
+{
+    *placeOf(control) = place;
+    apply(control, place);
 }
 
 ControlLayout::Place* ControlLayout::placeOf(HWND control)

@@ -53,10 +53,16 @@ public:
     // new width in layout units.
     int fitToText(HWND control);
     void moveLeft(HWND control, int left);
+    // The height, in layout units, of the text wrapped at words to that
+    // width, as a label with more than one line draws it.
+    int wrappedHeight(const std::wstring& text, int width);
+    // Puts the control in another place, which a change of resolution keeps.
+    void move(HWND control, Place place);
 
 private:
-    // In layout units, rounded up.
-    SIZE textSize(const std::wstring& text);
+    // In layout units, rounded up; on one line, or wrapped to `wrapWidth`
+    // layout units where one is given.
+    SIZE textSize(const std::wstring& text, int wrapWidth = 0);
     Place* placeOf(HWND control);
     RECT pixelsOf(const Place& place) const;
     void apply(HWND control, const Place& place) const;

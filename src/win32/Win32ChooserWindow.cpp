@@ -87,6 +87,36 @@ Win32ChooserWindow::~Win32ChooserWindow()
     ::DestroyWindow(m_window);
 }
 
+void Win32ChooserWindow::placeForStatus()
+{
+    // The window grows for a line that names several places, within the
+    // room its monitor's work area leaves for its client area.
+    const HWND status = ::GetDlgItem(m_window, lblStatus);
+    const int length = ::GetWindowTextLengthW(status);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(status, text.data(), length + 1)));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const SIZE frame = m_layout.windowSizeFor(ClientWidth, ClientHeight);
+    const int frameHeight = m_layout.unscale(frame.cy) - ClientHeight;
+    const int room = m_layout.unscale(monitor.rcWork.bottom - monitor.rcWork.top) - frameHeight;
+    const places::StatusPlaces placed =
+        places::placesForStatus(m_layout.wrappedHeight(text, places::lblStatus.width), room);
+    const std::pair<int, layout::Place> moved[] = {{lstCopies, placed.lstCopies}, {lblStatus, placed.lblStatus},
+                                                   {btnBrowse, placed.btnBrowse}, {btnOK, placed.btnOK},
+                                                   {btnCancel, placed.btnCancel}};
+    for (const auto& [id, place] : moved)
+        m_layout.move(::GetDlgItem(m_window, id), place);
+    sizeColumns();
+    RECT window{};
+    ::GetWindowRect(m_window, &window);
+    const SIZE size = m_layout.windowSizeFor(ClientWidth, placed.clientHeight);
+    const LONG top = std::max(monitor.rcWork.top, std::min(window.top, monitor.rcWork.bottom - size.cy));
+    m_layout.placeWindow(window.left, top, ClientWidth, placed.clientHeight);
+    m_clientHeight = placed.clientHeight;
+}
+
 void Win32ChooserWindow::sizeColumns()
 {
     // The save folder's column takes what the others leave of the list.
@@ -179,7 +209,8 @@ LRESULT Win32ChooserWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         m_layout.setDpi(HIWORD(wParam));
         sizeColumns();
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
+        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, m_clientHeight);
+        placeForStatus();
         return 0;
     }
     default:
@@ -285,6 +316,7 @@ std::optional<std::size_t> Win32ChooserWindow::selectedCopy() const
 void Win32ChooserWindow::setStatus(const std::string& text)
 {
     ::SetWindowTextW(::GetDlgItem(m_window, lblStatus), toWide(text).c_str());
+    placeForStatus();
 }
 
 void Win32ChooserWindow::setOkEnabled(bool enabled)
@@ -294,7 +326,7 @@ void Win32ChooserWindow::setOkEnabled(bool enabled)
 
 ChooserWindowView::FolderChoice Win32ChooserWindow::pickFolder(const std::string& title)
 {
-    platform::FolderPick picked = platform::pickFolder(m_window, title, m_form.words());
+    FolderPick picked = ::pickFolder(m_window, title, m_form.words());
     return {std::move(picked.folder), std::move(picked.failure)};
 }
 

@@ -62,6 +62,9 @@ private:
     void post(std::function<void()> call);
     void runPostedCalls();
     void sizeColumns();
+    // Grows the window for the line under the list, and moves the controls
+    // below it.
+    void placeForStatus();
     LRESULT drawFolderCell(NMLVCUSTOMDRAW& draw) const;
 
     HWND m_window = nullptr;
@@ -72,4 +75,6 @@ private:
     WindowThreadCalls m_lateCalls;
     TfrmChooser m_form;
     bool m_closed = false;
+    // In layout units, as the line under the list last grew it.
+    int m_clientHeight = layout::frmChooser::ClientHeight;
 };

@@ -24,7 +24,7 @@ namespace {
 
 using gamesearch::GameCopy;
 
-using platform::GameSource;
+using gamesearch::GameSource;
 
 const GameCopy Steam{"/steam/steamapps/common/Silent Hunter III", "My Documents\\SH3", GameSource::Steam};
 const GameCopy Wine{"/home/player/.wine/drive_c/Games/SH3", "My Documents\\GWX", GameSource::WinePrefix};

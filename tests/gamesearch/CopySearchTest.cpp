@@ -22,18 +22,18 @@ namespace {
 struct Found {
     std::string folder;
     std::string saveFolder;
-    platform::GameSource source;
+    gamesearch::GameSource source;
 };
 
-using enum platform::GameSource;
+using enum gamesearch::GameSource;
 
 struct HomeCase {
     const char* what;
     std::function<void(MadeUpHome&)> make;
     std::vector<Found> copies;
-    // What the case changes in the system or the places, for what a real
+    // What the case changes in the system or its base folders, for what a real
     // home here cannot show.
-    std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
+    std::function<void(gamesearch::SearchSystem&, platform::BaseFolders&, const MadeUpHome&)> adjust = {};
     std::size_t folderLimit = gamesearch::SearchLimits{}.foldersPerPlace;
     // The places the search says it left partly unsearched, below the home.
     std::vector<std::string> cutShort = {};
@@ -47,18 +47,18 @@ gamesearch::SearchResult searchHome(const HomeCase& test, const MadeUpHome& home
 {
     gamesearch::SearchSystem system;
     system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
-    platform::GamePlaces places =
-        platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    platform::BaseFolders bases =
+        platform::baseFolders([&home](const std::string& name) { return home.environment(name); });
     // The machine's own users are none of the test's business.
-    places.otherHomes.clear();
+    bases.otherHomes.clear();
     if (test.adjust)
-        test.adjust(system, places, home);
+        test.adjust(system, bases, home);
     const std::atomic<bool> stop = false;
     auto search = std::async(std::launch::async,
                              [&] {
         gamesearch::SearchLimits limits;
         limits.foldersPerPlace = test.folderLimit;
-        return gamesearch::CopySearch(system, stop, limits).search(places);
+        return gamesearch::CopySearch(system, stop, limits).search(bases);
     });
     if (search.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         ADD_FAILURE() << "the search did not end within 30 s";
@@ -275,10 +275,10 @@ void networkDriveAt(gamesearch::SearchSystem& system, const std::string& net)
             ADD_FAILURE() << "the network drive was read at " << file;
         return read(file, limit);
     };
-    system.saveFolderPath = [onNet, save = system.saveFolderPath](const std::string& folder, const std::string& name) {
-        if (onNet(folder))
-            ADD_FAILURE() << "the network drive's prefix was searched at " << folder;
-        return save(folder, name);
+    system.linksFollowed = [onNet, follow = system.linksFollowed](const std::string& path) {
+        if (onNet(path))
+            ADD_FAILURE() << "the network drive's prefix was searched at " << path;
+        return follow(path);
     };
     system.searchableDrive = [onNet](const std::string& folder, platform::DriveUse) { return !onNet(folder); };
 }
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         HomeCase{"folder_that_may_not_be_read",
                  [](MadeUpHome& home) { home.copy(wineGames + "Locked/SH3", "No"); },
                  {},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
                      // Root reads every folder; the refusal is the system's answer.
                      system.listFolder = [locked = home.at(wineGames + "Locked"), list = system.listFolder](
                                              const std::string& folder, const gamesearch::SearchSystem::Visit& visit) {
@@ -344,11 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         HomeCase{"registry_values_that_name_no_folder",
                  [](MadeUpHome& home) { home.file("not-a-folder", "text"); },
                  {},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces& places, const MadeUpHome& home) {
-                     places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
-                                                  "SteamPath"}};
-                     places.installEntries = {{platform::RegistryRoot::LocalMachine, "Uninstall", "InstallLocation",
-                                               platform::GameSource::InstalledPrograms}};
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
+                     // Steam's registry value and the installers' entries,
+                     // as the search asks for them on any system.
                      system.registrySubkeys = [](platform::RegistryRoot, const std::string&) {
                          return std::vector<std::string>{"empty", "file", "bytes"};
                      };
@@ -369,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("net/prefix/drive_c/Games/SH3", "Pfx");
                  },
                  {},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
                      networkDriveAt(system, home.at("net"));
                  }},
         HomeCase{"removable_drive_entered_only_as_a_steam_library",
@@ -380,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("usb/prefix/drive_c/Games/SH3", "Pfx");
                  },
                  {{"usb/SteamLibrary/steamapps/common/SH3", "My Documents\\USB", Steam}},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
                      system.searchableDrive = [usb = home.at("usb/")](const std::string& folder, platform::DriveUse use) {
                          return folder.rfind(usb, 0) != 0 || use == platform::DriveUse::StoreLibrary;
                      };
@@ -393,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"("AppState" { "appid" "228280" "installdir" "SH3" })");
                  },
                  {},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
                      const std::string net = home.at("net/");
                      system.searchableDrive = [net](const std::string& folder, platform::DriveUse) {
                          return folder.rfind(net, 0) != 0;
@@ -410,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                      home.copy("other-user/SteamLibrary/steamapps/common/SH3", "Theirs");
                  },
                  {},
-                 [](gamesearch::SearchSystem&, platform::GamePlaces& places, const MadeUpHome& home) {
-                     places.otherHomes = {home.at("other-user")};
+                 [](gamesearch::SearchSystem&, platform::BaseFolders& bases, const MadeUpHome& home) {
+                     bases.otherHomes = {home.at("other-user")};
                  }}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });
 
@@ -422,7 +420,7 @@ TEST(StoppedSearch, LooksNoFurther)
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = true;
     EXPECT_TRUE(gamesearch::CopySearch(system, stop)
-                    .search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }))
+                    .search(platform::baseFolders([&home](const std::string& n) { return home.environment(n); }))
                     .copies.empty());
 }
 
@@ -441,7 +439,7 @@ TEST(FoundCopies, AreHandedOnWhileTheSearchGoesOn)
         gamesearch::CopySearch(system, stop, {}, [&](const gamesearch::GameCopy& copy) {
             handedOn.push_back(copy);
             stop = true;
-        }).search(platform::gamePlaces([&home](const std::string& n) { return home.environment(n); }));
+        }).search(platform::baseFolders([&home](const std::string& n) { return home.environment(n); }));
     const std::vector<gamesearch::GameCopy> first{{home.at(steamCommon + "SH3"), "My Documents\\A", Steam}};
     EXPECT_EQ(handedOn, first);
     EXPECT_EQ(found.copies, first);
@@ -487,6 +485,51 @@ TEST(SavePlaces, AreTheFolderEachCopySavesInWhereThatIsKnown)
         EXPECT_EQ(found.copies[copy].savePlace, places[copy]) << found.copies[copy].folder;
 }
 
+// Base folders as Windows answers them, with a registry of its own, over a
+// made-up tree: the places only a Windows system has, in the table's order
+// and each to its own depth.
+TEST(WindowsPlaces, AreSearchedInTheTablesOrderEachToItsDepth)
+{
+    MadeUpHome home;
+    home.steam("steam", {});
+    home.copy("steam/steamapps/common/SH3", "STM");
+    home.copy("gog/Silent Hunter 3", "GOG");
+    // An installer's entry names the game's own folder, never a folder
+    // above it.
+    home.copy("gog/Silent Hunter 3 Mods/Inner", "INN");
+    home.copy("x86/Ubisoft/Silent Hunter III", "X86");
+    home.copy("x86/a/b/c/SH3", "DEP");
+    home.copy("programs/Ubisoft/SH3", "P64");
+
+    gamesearch::SearchSystem system;
+    system.decodeName = [](std::string_view bytes) { return std::string(bytes); };
+    const std::string gog = "SOFTWARE\\WOW6432Node\\GOG.com\\Games";
+    system.registrySubkeys = [gog](platform::RegistryRoot, const std::string& key) {
+        return key == gog ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{};
+    };
+    system.registryText = [&home, gog](const platform::RegistryValue& value) -> std::optional<std::string> {
+        if (value.key == "Software\\Valve\\Steam" && value.name == "SteamPath")
+            return home.at("steam");
+        if (value.key == gog + "\\1" && value.name == "path")
+            return home.at("gog/Silent Hunter 3");
+        if (value.key == gog + "\\2" && value.name == "path")
+            return home.at("gog/Silent Hunter 3 Mods");
+        return std::nullopt;
+    };
+    platform::BaseFolders bases;
+    bases.programFilesX86 = home.at("x86");
+    bases.programFiles = home.at("programs");
+    const std::atomic<bool> stop = false;
+
+    const gamesearch::SearchResult found = gamesearch::CopySearch(system, stop).search(bases);
+
+    EXPECT_EQ(found.copies, expected({{"steam/steamapps/common/SH3", "My Documents\\STM", Steam},
+                                      {"gog/Silent Hunter 3", "My Documents\\GOG", Gog},
+                                      {"x86/Ubisoft/Silent Hunter III", "My Documents\\X86", ProgramFiles},
+                                      {"programs/Ubisoft/SH3", "My Documents\\P64", ProgramFiles}},
+                                     home));
+}
+
 } // namespace
 
 namespace {
@@ -495,7 +538,7 @@ namespace {
 // the home, whose it is, and where its saved games land, below the home.
 struct RecordedCopy {
     std::string folder;
-    platform::GameSource source;
+    gamesearch::GameSource source;
     std::optional<std::string> savePlace;
 };
 
@@ -503,7 +546,7 @@ struct LauncherCase {
     const char* what;
     std::function<void(MadeUpHome&)> make;
     std::vector<RecordedCopy> copies;
-    std::function<void(gamesearch::SearchSystem&, platform::GamePlaces&, const MadeUpHome&)> adjust = {};
+    std::function<void(gamesearch::SearchSystem&, platform::BaseFolders&, const MadeUpHome&)> adjust = {};
 
     friend void PrintTo(const LauncherCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -648,7 +691,25 @@ INSTANTIATE_TEST_SUITE_P(
                          home.file(gogList, gogInstalled(home, wineGames + "SH3"));
                          winePrefix(home, ".wine");
                      },
-                     {{wineGames + "SH3", Heroic, ".wine/drive_c/users/player/Documents/SH3"}}}),
+                     {{wineGames + "SH3", Heroic, ".wine/drive_c/users/player/Documents/SH3"}}},
+        LauncherCase{"records_read_in_the_folders_xdg_names_and_not_in_their_defaults",
+                     [](MadeUpHome& home) {
+                         home.setEnvironment("XDG_CONFIG_HOME", home.at("xdg-config"));
+                         home.setEnvironment("XDG_DATA_HOME", home.at("xdg-data"));
+                         home.copy(heroicGames + "SH3");
+                         home.file("xdg-config/heroic/gog_store/installed.json", gogInstalled(home, heroicGames + "SH3"));
+                         home.file("xdg-config/heroic/GamesConfig/1207658691.json",
+                                   heroicSettings(home, heroicGames + "Prefixes/default/SH3"));
+                         winePrefix(home, heroicGames + "Prefixes/default/SH3");
+                         home.copy("Library/SH3");
+                         home.file("xdg-data/lutris/games/sh3.yml", lutrisGame(home, "Library/SH3/sh3.exe", "nowhere"));
+                         home.copy("Elsewhere/SH3");
+                         home.file(gogList, gogInstalled(home, "Elsewhere/SH3"));
+                         home.file(".local/share/lutris/games/sh3.yml",
+                                   lutrisGame(home, "Elsewhere/SH3/sh3.exe", "nowhere"));
+                     },
+                     {{heroicGames + "SH3", Heroic, heroicGames + "Prefixes/default/SH3" + heroicDocuments},
+                      {"Library/SH3", Lutris, std::nullopt}}}),
     [](const testing::TestParamInfo<LauncherCase>& info) { return info.param.what; });
 
 // Broken, empty and huge records, and records naming what may not be
@@ -724,7 +785,7 @@ INSTANTIATE_TEST_SUITE_P(
                      home.file(".config/lutris/games/pfx.yml", lutrisGame(home, "Library/SH3/sh3.exe", "net/pfx"));
                  },
                  {{"Library/SH3", "My Documents\\Pfx", Lutris}},
-                 [](gamesearch::SearchSystem& system, platform::GamePlaces&, const MadeUpHome& home) {
+                 [](gamesearch::SearchSystem& system, platform::BaseFolders&, const MadeUpHome& home) {
                      networkDriveAt(system, home.at("net"));
                  }}),
     [](const testing::TestParamInfo<HomeCase>& info) { return info.param.what; });

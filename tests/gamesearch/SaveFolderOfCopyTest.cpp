@@ -1,7 +1,7 @@
 #include "CurrentFolder.h"
 #include "CurrentFolderGuard.h"
 #include "MadeUpHome.h"
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "KeyValue.h"
-#include "ProtonSaveFolder.h"
+#include "SaveFolder.h"
 #include "SteamLibraries.h"
 
 #include <algorithm>

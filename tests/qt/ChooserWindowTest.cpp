@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,9 +29,9 @@ constexpr int Patience = 10'000;
 
 const std::vector<GameCopy> TwoCopies{
     {"/home/player/.local/share/Steam/steamapps/common/Silent Hunter III", "My Documents\\SH3",
-     platform::GameSource::Steam},
+     gamesearch::GameSource::Steam},
     {"/home/player/Games/sh3-gwx/drive_c/Program Files (x86)/Silent Hunter III", "My Documents\\GWX",
-     platform::GameSource::Lutris},
+     gamesearch::GameSource::Lutris},
 };
 
 // Closes the modal folder picker the moment it is up, as a player who
@@ -116,6 +117,44 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BrowseCancelledThenEscapeGivesUp", finding(TwoCopies), "", 2, Qt::Key_Escape, true, std::nullopt,
                 false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// Three places of a player's home, each long, that a search cut short.
+const std::vector<std::string> ThreeLongPlaces{
+    "/home/player/.wine/drive_c/Program Files (x86)/Microsoft Games/Flight Simulator X/Scenery",
+    "/home/player/.var/app/com.usebottles.bottles/data/bottles/bottles/Gaming/drive_c/Program Files",
+    "/home/player/Games/Heroic/Prefixes/default/Silent Hunter 3/drive_c/Program Files (x86)/Common Files",
+};
+
+TEST(ChooserWindowLayout, ShowsTheStatusWholeWithThreeLongPlacesCutShort)
+{
+    RecordingMessageBoxes boxes;
+    ChooserServices services;
+    services.findCopies = finding(TwoCopies, ThreeLongPlaces);
+    QtChooserWindow window(services, boxes);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.lblStatus->text().contains(QString::fromStdString(ThreeLongPlaces.back())); }, Patience))
+        << window.lblStatus->text().toStdString();
+
+    for (const std::string& place : ThreeLongPlaces)
+        EXPECT_TRUE(window.lblStatus->text().contains(QString::fromStdString(place))) << place;
+    const QLabel& status = *window.lblStatus;
+    EXPECT_TRUE(status.wordWrap());
+    EXPECT_GE(status.height(), status.heightForWidth(status.width())) << "the line under the list is cut";
+    EXPECT_GT(status.height(), places::lblStatus.height) << "the line did not grow past its two lines";
+    EXPECT_LE(status.geometry().bottom(), window.height());
+    // The list stays above the line, the buttons below it, all inside the
+    // window, and the window on the screen.
+    EXPECT_LE(window.lstCopies->geometry().bottom(), status.geometry().top());
+    EXPECT_GE(window.lstCopies->height(), places::MinListHeight);
+    for (const QPushButton* button : {window.btnBrowse, window.btnOK, window.btnCancel}) {
+        EXPECT_GE(button->geometry().top(), status.geometry().bottom()) << button->text().toStdString();
+        EXPECT_LE(button->geometry().bottom(), window.height()) << button->text().toStdString();
+    }
+    ASSERT_NE(window.screen(), nullptr);
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+        << "the window grew past the screen";
+}
 
 TEST(ChooserWindowLayout, ListsEachCopyWithItsSaveFolderFirstSelectedAndFitsItsTexts)
 {

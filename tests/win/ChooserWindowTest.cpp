@@ -21,8 +21,8 @@ using gamesearch::GameCopy;
 
 const std::vector<GameCopy> TwoCopies{
     {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Silent Hunter III", "My Documents\\SH3",
-     platform::GameSource::Steam},
-    {"D:\\Games\\SH3 GWX", "My Documents\\GWX", platform::GameSource::InstalledPrograms},
+     gamesearch::GameSource::Steam},
+    {"D:\\Games\\SH3 GWX", "My Documents\\GWX", gamesearch::GameSource::InstalledPrograms},
 };
 
 int rowsOf(HWND list)

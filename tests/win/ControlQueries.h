@@ -8,8 +8,9 @@
 
 inline std::wstring textOf(HWND window)
 {
-    std::wstring text(256, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), 256)));
+    const int length = ::GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
     return text;
 }
 

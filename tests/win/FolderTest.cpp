@@ -8,6 +8,7 @@
 #include "FileRead.h"
 #include "PathOnDisk.h"
 #include "ProgramArguments.h"
+#include "Documents.h"
 #include "SaveFolder.h"
 #include "SystemFunction.h"
 #include "TemporaryFolder.h"
@@ -202,11 +203,23 @@ TEST(SystemFunction, LoadsASystemLibraryWhenAskedAndNeverOneFromTheCurrentFolder
 
 TEST(SaveFolder, IsBelowTheUsersDocumentsFolder)
 {
-    const std::optional<std::string> place = platform::saveFolderPath("C:\\Games\\SH3", "SH3");
+    const std::optional<std::string> place = gamesearch::saveFolderOfCopy("C:\\Games\\SH3", "SH3");
     ASSERT_TRUE(place);
     EXPECT_TRUE(place->ends_with("\\Documents\\SH3")) << *place;
     // Wine makes the user's Documents folder with the prefix.
     EXPECT_EQ(platform::pathKind(place->substr(0, place->size() - 4)), rules::PathKind::Folder) << *place;
+}
+
+TEST(LinksFollowed, WritesAFolderAsTheFileSystemHasItAndAMissingOneAsNothing)
+{
+    TemporaryFolder folder;
+    folder.makeFolder("Saves");
+    const std::optional<std::string> resolved = platform::linksFollowed(folder.at("Saves"));
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(platform::pathKind(*resolved), rules::PathKind::Folder) << *resolved;
+    EXPECT_TRUE(resolved->ends_with("\\Saves")) << *resolved;
+    EXPECT_FALSE(resolved->starts_with("\\\\?\\")) << "a player reads the ordinary form: " << *resolved;
+    EXPECT_EQ(platform::linksFollowed(folder.at("Missing")), std::nullopt);
 }
 
 TEST(FileRead, ReadsAFileAnotherProgramHasOpenForWriting)

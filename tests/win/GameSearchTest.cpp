@@ -101,6 +101,15 @@ TEST(Registry, ListsAKeysSubkeys)
     EXPECT_TRUE(platform::registrySubkeys(platform::RegistryRoot::CurrentUser, TestKey::name() + "\\Missing").empty());
 }
 
+// The one place of Steam's folder that the test's key names, as the place
+// table names the registry's own value.
+std::vector<gamesearch::SearchPlace> steamNamedBy(const std::string& key)
+{
+    gamesearch::SearchPlace steam = gamesearch::placeTable().front();
+    steam.registry = {platform::RegistryRoot::CurrentUser, key, "SteamPath"};
+    return {steam};
+}
+
 // Steam writes its folder in lower case with forward slashes; the copy is
 // named with Windows' own separators.
 TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
@@ -116,11 +125,10 @@ TEST(GameSearch, FindsTheCopyInTheSteamFolderTheRegistryNames)
     });
     key.setText("SteamPath", written);
 
-    platform::GamePlaces places;
-    places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    const std::vector<gamesearch::GameCopy> copies =
+        gamesearch::CopySearch(system, stop).search({}, steamNamedBy(TestKey::name())).copies;
 
     std::string shown = written;
     std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -186,11 +194,14 @@ TEST(GameSearch, FollowsAJunctionInSteamappsCommonThatAManifestNames)
         GTEST_SKIP() << "this Wine makes no junction: " << *failure;
     ASSERT_EQ(platform::searchLinkTarget(link), game.string());
 
-    platform::GamePlaces places;
-    places.steamFolders = {{steam.path(), platform::GameSource::Steam}};
+    // Steam's place in the table, found at the made-up folder.
+    gamesearch::SearchPlace steamPlace = gamesearch::placeTable().front();
+    steamPlace.base = gamesearch::PlaceBase::ProgramFiles;
+    platform::BaseFolders bases;
+    bases.programFiles = steam.path();
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(bases, {steamPlace}).copies;
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, link);
     EXPECT_EQ(copies.front().saveFolder, "My Documents\\JNC");
@@ -261,11 +272,10 @@ TEST(GameSearch, FindsACopyWhoseLibraryLiesDeeperThanMaxPath)
     const TestKey key;
     key.setText("SteamPath", copy.steam());
 
-    platform::GamePlaces places;
-    places.steamFolderValues = {{platform::RegistryRoot::CurrentUser, TestKey::name(), "SteamPath"}};
     const gamesearch::SearchSystem system;
     const std::atomic<bool> stop = false;
-    const std::vector<gamesearch::GameCopy> copies = gamesearch::CopySearch(system, stop).search(places).copies;
+    const std::vector<gamesearch::GameCopy> copies =
+        gamesearch::CopySearch(system, stop).search({}, steamNamedBy(TestKey::name())).copies;
 
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().folder, copy.folder());

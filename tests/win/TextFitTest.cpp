@@ -188,6 +188,20 @@ TEST_P(AboutWindowText, FitsEveryLineAndCentresTheCopyrightLine)
         << "OK keeps its place relative to the centre";
 }
 
+// The room the label's text takes as the label draws it, wrapped at words
+// to the label's width.
+RECT wrappedText(HWND label)
+{
+    const std::wstring text = textOf(label);
+    RECT wrapped = clientOf(label);
+    const HDC dc = ::GetDC(label);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(label, dc);
+    return wrapped;
+}
+
 // The list's label on one line; the longest line under the list, the one
 // for nothing found, wrapped inside its two lines; each button's caption.
 TEST(ChooserWindowText, FitsItsLabelsAndButtons)
@@ -204,13 +218,7 @@ TEST(ChooserWindowText, FitsItsLabelsAndButtons)
     EXPECT_TRUE(textFits(::GetDlgItem(chooser, Win32ChooserWindow::lblCopies)));
 
     const HWND status = ::GetDlgItem(chooser, Win32ChooserWindow::lblStatus);
-    const std::wstring text = textOf(status);
-    RECT wrapped = clientOf(status);
-    const HDC dc = ::GetDC(status);
-    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(status, WM_GETFONT, 0, 0)));
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(status, dc);
+    const RECT wrapped = wrappedText(status);
     EXPECT_LE(wrapped.right, clientOf(status).right);
     EXPECT_LE(wrapped.bottom, clientOf(status).bottom) << "the line under the list wraps into more than its room";
 
@@ -222,6 +230,60 @@ TEST(ChooserWindowText, FitsItsLabelsAndButtons)
             << "button " << id;
     }
     expectEveryControlInside(chooser);
+}
+
+// Three long places a search cut short, named in the line under the list as
+// the chooser words it: every one shown whole, the window grown for them.
+TEST(ChooserWindowText, ShowsTheStatusWholeWithThreeLongPlacesCutShort)
+{
+    const std::vector<std::string> places{
+        "C:\\Program Files (x86)\\Microsoft Games\\Microsoft Flight Simulator X\\Scenery\\World\\Texture",
+        "C:\\Users\\Player\\AppData\\Local\\Programs\\Heroic\\Prefixes\\default\\Silent Hunter 3",
+        "D:\\SteamLibrary\\steamapps\\common\\Flight Simulator X Steam Edition\\Scenery\\World",
+    };
+    RecordingMessageBoxes boxes;
+    ChooserServices services;
+    services.findCopies = [places](const std::atomic<bool>&, const gamesearch::CopyFound&) {
+        return gamesearch::SearchResult{{}, places, gamesearch::SearchLimits{}.foldersPerPlace};
+    };
+    Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
+    const HWND chooser = window.handle();
+    const HWND status = ::GetDlgItem(chooser, Win32ChooserWindow::lblStatus);
+    // The search's answer comes through the window's messages.
+    const auto namesEveryPlace = [&] {
+        const std::wstring text = textOf(status);
+        for (const std::string& place : places)
+            if (text.find(std::wstring(place.begin(), place.end())) == std::wstring::npos)
+                return false;
+        return true;
+    };
+    const DWORD deadline = ::GetTickCount() + 10000;
+    while (!namesEveryPlace() && static_cast<LONG>(deadline - ::GetTickCount()) > 0) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
+    }
+    ASSERT_TRUE(namesEveryPlace()) << "the line under the list never named the three places";
+
+    const RECT wrapped = wrappedText(status);
+    EXPECT_LE(wrapped.right, clientOf(status).right);
+    EXPECT_LE(wrapped.bottom, clientOf(status).bottom) << "the line under the list is cut";
+    const int dpi = static_cast<int>(ControlLayout::dpiOf(chooser));
+    EXPECT_GT(clientOf(status).bottom, ::MulDiv(layout::frmChooser::lblStatus.height, dpi, 96))
+        << "the line did not grow past its two lines";
+    const RECT line = placeInParent(status);
+    EXPECT_LE(placeInParent(::GetDlgItem(chooser, Win32ChooserWindow::lstCopies)).bottom, line.top);
+    for (const int id : {Win32ChooserWindow::btnBrowse, Win32ChooserWindow::btnOK, Win32ChooserWindow::btnCancel})
+        EXPECT_GE(placeInParent(::GetDlgItem(chooser, id)).top, line.bottom) << "button " << id;
+    expectEveryControlInside(chooser);
+    RECT frame{};
+    ::GetWindowRect(chooser, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(chooser, MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_GE(frame.top, monitor.rcWork.top);
+    EXPECT_LE(frame.bottom, monitor.rcWork.bottom) << "the window grew past the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(

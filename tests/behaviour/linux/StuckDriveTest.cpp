@@ -2,7 +2,7 @@
 
 #include "CopySearch.h"
 #include "FakeChooserWindow.h"
-#include "GamePlaces.h"
+#include "BaseFolders.h"
 #include "LeftSearches.h"
 #include "MadeUpHome.h"
 #include "RecordingMessageBoxes.h"
@@ -27,7 +27,7 @@ TEST(StuckDrive, TheChooserClosesWhileTheSearchIsStuckInASteamLibrary)
     if (!drive.mounted())
         GTEST_SKIP() << drive.failure();
     home.steam(".local/share/Steam", {home.at("stuck")});
-    platform::GamePlaces places = platform::gamePlaces([&home](const std::string& name) { return home.environment(name); });
+    platform::BaseFolders places = platform::baseFolders([&home](const std::string& name) { return home.environment(name); });
     places.otherHomes.clear();
 
     FakeChooserWindow view;

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace gamesearch {
 
 // Where a copy of the game was found, as the chooser names it for a player
 // who has several: the store or launcher whose place held it, or the
@@ -19,4 +19,4 @@ enum class GameSource {
     Browse,
 };
 
-} // namespace platform
+} // namespace gamesearch

@@ -55,7 +55,7 @@ protected:
 
 TEST_P(SaveFolderPlace, IsTheDocumentsFolderOfThePrefixAboveTheGame)
 {
-    const std::optional<std::string> saves = platform::saveFolderPath(place.at(GetParam().game), "SH3");
+    const std::optional<std::string> saves = gamesearch::saveFolderOfCopy(place.at(GetParam().game), "SH3");
     if (GetParam().saves.empty()) {
         EXPECT_FALSE(saves) << *saves;
         return;

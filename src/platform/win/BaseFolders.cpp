@@ -1,4 +1,4 @@
-#include "GamePlaces.h"
+#include "BaseFolders.h"
 
 #include "SearchWalk.h"
 #include "Utf16.h"
@@ -46,24 +46,19 @@ std::optional<std::string> environmentVariable(const std::string& name)
     return utf8From(value);
 }
 
-GamePlaces gamePlaces(const Environment& environment)
+BaseFolders baseFolders(const Environment& environment)
 {
-    GamePlaces places;
-    // Steam writes SteamPath in lower case with forward slashes.
-    places.steamFolderValues = {{RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "SteamPath"},
-                                {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"}};
-    const std::string uninstall = "Microsoft\\Windows\\CurrentVersion\\Uninstall";
-    places.installEntries = {
-        {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\GOG.com\\Games", "path", GameSource::Gog},
-        {RegistryRoot::LocalMachine, "SOFTWARE\\" + uninstall, "InstallLocation", GameSource::InstalledPrograms},
-        {RegistryRoot::LocalMachine, "SOFTWARE\\WOW6432Node\\" + uninstall, "InstallLocation",
-         GameSource::InstalledPrograms},
-        {RegistryRoot::CurrentUser, "Software\\" + uninstall, "InstallLocation", GameSource::InstalledPrograms}};
-    for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles"})
-        if (const std::optional<std::string> folder = environment(variable); folder && !folder->empty())
-            places.programFolders.push_back(*folder);
-    places.otherHomes = otherProfiles(environment("USERPROFILE"));
-    return places;
+    BaseFolders folders;
+    const auto answered = [&environment](const char* variable) -> std::optional<std::string> {
+        std::optional<std::string> folder = environment(variable);
+        if (folder && folder->empty())
+            return std::nullopt;
+        return folder;
+    };
+    folders.programFilesX86 = answered("ProgramFiles(x86)");
+    folders.programFiles = answered("ProgramFiles");
+    folders.otherHomes = otherProfiles(environment("USERPROFILE"));
+    return folders;
 }
 
 } // namespace platform

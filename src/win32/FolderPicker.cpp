@@ -8,8 +8,13 @@
 
 #include <shobjidl.h>
 
-namespace platform {
 namespace {
+
+using platform::ComObject;
+using platform::systemFunction;
+using platform::systemMessage;
+using platform::utf8From;
+using platform::wideFromUtf8;
 
 // `sentence` is one of the sentences below, its placeholder Windows' own
 // words on what went wrong.
@@ -81,5 +86,3 @@ FolderPick pickFolder(HWND owner, const std::string& title, const rules::Words& 
     freeMemory(path);
     return picked;
 }
-
-} // namespace platform

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-
 struct FolderPick {
     // Nothing when the user cancelled, or the picker could not be shown.
     std::optional<std::string> folder;
@@ -20,5 +18,3 @@ struct FolderPick {
 // (UTF-8). Answers the folder as Windows writes its path, and a failure in
 // the player's `words`.
 FolderPick pickFolder(HWND owner, const std::string& title, const rules::Words& words);
-
-} // namespace platform
