@@ -12,6 +12,8 @@ struct Place {
     int top;
     int width;
     int height;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
 };
 
 // The main window: the name box and its labels above three buttons.
