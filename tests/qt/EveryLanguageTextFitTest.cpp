@@ -4,6 +4,7 @@
 // scale factor standing for the display's (QT_SCALE_FACTOR).
 
 #include "QtAboutWindow.h"
+#include "QtChooserWindow.h"
 #include "QtMainWindow.h"
 #include "RecordingMessageBoxes.h"
 
@@ -158,6 +159,27 @@ TEST(EveryLanguageTextFit, AboutWindowFitsEveryText)
         }
         std::cout << language.name << ": About window " << about.width() << " wide, "
                   << about.width() - places::ClientWidth << " more than laid out\n";
+    }
+}
+
+// The list's label and the buttons; the line under the list wraps, and is
+// checked where the chooser's own tests fill it.
+TEST(EveryLanguageTextFit, ChooserFitsItsLabelAndButtons)
+{
+    for (const Language& language : everyLanguage()) {
+        SCOPED_TRACE(language.name);
+        RecordingMessageBoxes boxes;
+        ChooserServices services;
+        services.words = language.words();
+        services.findCopies = [](const std::atomic<bool>&, const gamesearch::CopyFound&) {
+            return gamesearch::SearchResult{};
+        };
+        QtChooserWindow window(std::move(services), boxes);
+        EXPECT_TRUE(labelFits(window.lblCopies));
+        for (const QPushButton* button : {window.btnBrowse, window.btnOK, window.btnCancel})
+            EXPECT_TRUE(captionFits(button));
+        EXPECT_LE(window.btnBrowse->geometry().right(), window.btnOK->x()) << "Browse runs into OK";
+        expectEveryChildInside(&window, window.size());
     }
 }
 
