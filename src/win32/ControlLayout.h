@@ -53,10 +53,18 @@ public:
     // new width in layout units.
     int fitToText(HWND control);
     void moveLeft(HWND control, int left);
+    // The width of the control's text as drawn, in layout units.
+    int captionWidth(HWND control);
+    // Puts the control in the place, if it is not there already: under Wine
+    // each move is a round trip to the server.
+    void put(HWND control, Place place);
+    // Puts a label in the place sized to its text, as fitted() sizes it.
+    void putFitted(HWND label, Place place);
 
 private:
     // In layout units, rounded up.
     SIZE textSize(const std::wstring& text);
+    static std::wstring captionOf(HWND control);
     Place* placeOf(HWND control);
     RECT pixelsOf(const Place& place) const;
     void apply(HWND control, const Place& place) const;
