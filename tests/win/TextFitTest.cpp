@@ -371,6 +371,30 @@ TEST(EveryLanguageText, FitsTheAboutWindow)
     }
 }
 
+// The list's label and the buttons; the line under the list wraps, and is
+// checked in English above.
+TEST(EveryLanguageText, FitsTheChoosersLabelAndButtons)
+{
+    for (const Language& language : everyLanguage()) {
+        SCOPED_TRACE(language.name);
+        RecordingMessageBoxes boxes;
+        ChooserServices services;
+        services.words = language.words();
+        services.findCopies = [](const std::atomic<bool>&, const gamesearch::CopyFound&) {
+            return gamesearch::SearchResult{};
+        };
+        Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
+        const HWND chooser = window.handle();
+        EXPECT_TRUE(textFits(::GetDlgItem(chooser, Win32ChooserWindow::lblCopies)));
+        for (const int id : {Win32ChooserWindow::btnBrowse, Win32ChooserWindow::btnOK, Win32ChooserWindow::btnCancel})
+            EXPECT_TRUE(captionFits(::GetDlgItem(chooser, id))) << "button " << id;
+        EXPECT_LE(placeInParent(::GetDlgItem(chooser, Win32ChooserWindow::btnBrowse)).right,
+                  placeInParent(::GetDlgItem(chooser, Win32ChooserWindow::btnOK)).left);
+        expectEveryControlInside(chooser);
+        dropQuitRequest();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, AboutWindowText,
     ::testing::Values(AboutCase{"own", BUNKWICK_EXECUTABLE}, AboutCase{"long", MADE_UP_PROGRAMS "/wide_copyright.exe"}),
