@@ -208,6 +208,7 @@ void QtMainWindow::placeControls()
     // Qt's menu bar hides the titles it has no room for.
     needs.menuBar = MainMenu->sizeHint().width();
     const MainPlaces grown = MainPlaces::forNeeds(needs);
+    const bool resized = !m_placed || centralWidget()->width() != grown.clientWidth;
     centralWidget()->setFixedSize(grown.clientWidth, grown.clientHeight);
     // A label keeps the height its text takes.
     Label2->move(grown.Label2.left, grown.Label2.top);
@@ -216,12 +217,14 @@ void QtMainWindow::placeControls()
     put(btnSave, grown.btnSave);
     put(btnReadme, grown.btnReadme);
     put(btnCancel, grown.btnCancel);
+    m_placed = true;
+    if (!resized)
+        return;
     // Fixed anew for the new size.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
     setFixedSize(sizeHint());
-    m_placed = true;
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -190,6 +190,22 @@ TEST_P(MainWindowText, FitsItsLabelsAndTheLabelsEndBeforeTheNameBox)
     expectEveryControlInside(window.handle());
 }
 
+// A caption longer than the window, as a language with long words may give,
+// widens it; back to one that fits, the window has the layout's width again.
+TEST(MainWindowWidth, WidensForACurrentFolderCaptionThatNeedsTheRoomAndNoFurther)
+{
+    Win32MainWindow window(::GetModuleHandleW(nullptr));
+    const HWND label = ::GetDlgItem(window.handle(), Win32MainWindow::Label2);
+    const int laidOut = clientOf(window.handle()).right;
+    window.setCurrentFolderCaption("Current save folder, a long way of saying it: My Documents\\SH3");
+    EXPECT_GT(clientOf(window.handle()).right, laidOut);
+    EXPECT_TRUE(textFits(label));
+    expectEveryControlInside(window.handle());
+    window.setCurrentFolderCaption("Current save folder: My Documents\\SH3");
+    EXPECT_EQ(clientOf(window.handle()).right, laidOut);
+    dropQuitRequest();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Names, MainWindowText,
     ::testing::Values(NameCase{"as_laid_out", "Current save folder: My Documents\\SH3"},
