@@ -43,10 +43,11 @@ case ${1:-} in
 --fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
 # The build makes GoogleTest for Windows itself, from the sources of
-# googletest; unzip reads the download back in its test.
+# googletest; unzip reads the download back in its test; the Wine sessions
+# link Tahoma to fonts-wqy-microhei for Japanese and Chinese.
 if [[ " $* " == *" --windows "* ]]; then
   packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-             wine wine64 fonts-wine googletest xvfb xauth unzip)
+             wine wine64 fonts-wine fonts-wqy-microhei googletest xvfb xauth unzip)
 fi
 
 missing=()

@@ -3,8 +3,9 @@
 // Where the controls of the windows go, in layout units: pixels at 96 dots
 // per inch, as the windows were drawn, in Tahoma 8 pt. Each front end scales
 // them for its display; the labels then size themselves to their text as
-// drawn, and the rules in LeftToFit.h and About.cpp move them where a wider
-// font needs the room.
+// drawn, and the rules in MainPlaces.cpp, LeftToFit.h and About.cpp move
+// them, and widen the window, where a wider font or a longer text of
+// another language needs the room.
 namespace layout {
 
 struct Place {
@@ -12,6 +13,8 @@ struct Place {
     int top;
     int width;
     int height;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
 };
 
 // The main window: the name box and its labels above three buttons.

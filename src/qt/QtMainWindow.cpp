@@ -4,7 +4,7 @@
 #include "ClassicFont.h"
 #include "LayoutButton.h"
 #include "LayoutRect.h"
-#include "LeftToFit.h"
+#include "MainPlaces.h"
 #include "Placed.h"
 #include "UnexpectedFailure.h"
 #include "WrappedLines.h"
@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
@@ -25,16 +26,31 @@ namespace {
 
 namespace places = layout::frmMain;
 
-// A label ends where the layout says, Label1 before the name box, Label2
-// inside the window: a font wider than the one the layout was drawn for
-// moves it left rather than under the box.
-void placeLabel(QLabel* label, const QString& caption, const layout::Place& designed, int rightLimit)
+// A label's text as it is drawn: a name is shown as it is, whatever markup it
+// may look like.
+void setLabelText(QLabel* label, const QString& caption)
 {
-    // A name is shown as it is, whatever markup it may look like.
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     label->adjustSize();
-    label->move(leftToFit(designed.left, rightLimit, label->width()), designed.top);
+}
+
+// The width a button needs for its caption: the text as the button's font
+// draws it, in the frame and margin its style draws round it. The style's
+// own wish for a wider button is left out, so that the layout's width holds
+// wherever the caption fits it.
+int buttonNeed(const QPushButton* button)
+{
+    const QStyle* style = button->style();
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    return button->fontMetrics().horizontalAdvance(caption) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+void put(QWidget* control, const layout::Place& place)
+{
+    control->setGeometry(layoutRect(place));
 }
 
 } // namespace
@@ -71,12 +87,12 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     Label2 = new QLabel(client);
     // Its tooltip's text is asked for when the tooltip is due.
     Label2->installEventFilter(this);
-    setCurrentFolderCaption(rules::placed(words.text("Current save folder: My Documents\\%1$s"), {"SH3"}));
+    setLabelText(Label2, QString::fromStdString(rules::placed(words.text("Current save folder: My Documents\\%1$s"), {"SH3"})));
     Label1 = new QLabel(client);
     // TRANSLATORS: the label before the box where the new save folder's name
     // is typed. "My Documents" is the folder as Windows in your language
     // names it.
-    placeLabel(Label1, text("New save folder: My Documents\\"), places::Label1, edtFN->x());
+    setLabelText(Label1, text("New save folder: My Documents\\"));
     // A screen reader reads the box by its label (the labelled-by relation),
     // and by a name of its own where it asks for one: the label's text ends
     // in a backslash that would be read out.
@@ -110,8 +126,7 @@ QtMainWindow::QtMainWindow(MainServices services, MessageBoxes& boxes, QWidget* 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     run(&TfrmMain::FormCreate);
-    adjustSize();
-    setFixedSize(sizeHint());
+    placeControls();
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -175,8 +190,41 @@ void QtMainWindow::setSaveEnabled(bool enabled)
 
 void QtMainWindow::setCurrentFolderCaption(const std::string& caption, Hint hint)
 {
-    placeLabel(Label2, QString::fromStdString(caption), places::Label2, places::ClientWidth);
+    setLabelText(Label2, QString::fromStdString(caption));
     m_currentFolderHint = std::move(hint);
+    // Once the window is made, a caption that needs more room widens it.
+    if (m_placed)
+        placeControls();
+}
+
+void QtMainWindow::placeControls()
+{
+    MainPlaces::Needs needs;
+    needs.currentFolder = Label2->width();
+    needs.newFolder = Label1->width();
+    needs.save = buttonNeed(btnSave);
+    needs.readme = buttonNeed(btnReadme);
+    needs.cancel = buttonNeed(btnCancel);
+    // Qt's menu bar hides the titles it has no room for.
+    needs.menuBar = MainMenu->sizeHint().width();
+    const MainPlaces grown = MainPlaces::forNeeds(needs);
+    const bool resized = !m_placed || centralWidget()->width() != grown.clientWidth;
+    centralWidget()->setFixedSize(grown.clientWidth, grown.clientHeight);
+    // A label keeps the height its text takes.
+    Label2->move(grown.Label2.left, grown.Label2.top);
+    Label1->move(grown.Label1.left, grown.Label1.top);
+    put(edtFN, grown.edtFN);
+    put(btnSave, grown.btnSave);
+    put(btnReadme, grown.btnReadme);
+    put(btnCancel, grown.btnCancel);
+    m_placed = true;
+    if (!resized)
+        return;
+    // Fixed anew for the new size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(sizeHint());
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)

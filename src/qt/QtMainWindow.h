@@ -59,10 +59,14 @@ private:
     // Runs one of the behaviour's handlers, telling the user of a failure
     // that escapes it.
     void run(void (TfrmMain::*handler)());
+    // Puts the controls and sizes the window for the room the texts need in
+    // the window's font (MainPlaces.h).
+    void placeControls();
 
     WindowThreadCalls m_lateCalls;
     TfrmMain m_form;
     MessageBoxes& m_boxes;
     QDialog* m_about = nullptr;
     Hint m_currentFolderHint;
+    bool m_placed = false;
 };

@@ -150,16 +150,40 @@ ControlLayout::Place ControlLayout::fitted(const std::wstring& text, Place place
     return place;
 }
 
-int ControlLayout::fitToText(HWND control)
+std::wstring ControlLayout::captionOf(HWND control)
 {
     const int length = ::GetWindowTextLengthW(control);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     ::GetWindowTextW(control, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+int ControlLayout::fitToText(HWND control)
+{
     Place* place = placeOf(control);
-    *place = fitted(text, *place);
+    *place = fitted(captionOf(control), *place);
     apply(control, *place);
     return place->width;
+}
+
+int ControlLayout::captionWidth(HWND control)
+{
+    return static_cast<int>(textSize(captionOf(control)).cx);
+}
+
+void ControlLayout::put(HWND control, Place place)
+{
+    Place* placed = placeOf(control);
+    if (*placed == place)
+        return;
+    *placed = place;
+    apply(control, place);
+}
+
+void ControlLayout::putFitted(HWND label, Place place)
+{
+    put(label, fitted(captionOf(label), place));
 }
 
 void ControlLayout::moveLeft(HWND control, int left)

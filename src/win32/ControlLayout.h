@@ -58,11 +58,19 @@ public:
     int wrappedHeight(const std::wstring& text, int width);
     // Puts the control in another place, which a change of resolution keeps.
     void move(HWND control, Place place);
+    // The width of the control's text as drawn, in layout units.
+    int captionWidth(HWND control);
+    // Puts the control in the place, if it is not there already: under Wine
+    // each move is a round trip to the server.
+    void put(HWND control, Place place);
+    // Puts a label in the place sized to its text, as fitted() sizes it.
+    void putFitted(HWND label, Place place);
 
 private:
     // In layout units, rounded up; on one line, or wrapped to `wrapWidth`
     // layout units where one is given.
     SIZE textSize(const std::wstring& text, int wrapWidth = 0);
+    static std::wstring captionOf(HWND control);
     Place* placeOf(HWND control);
     RECT pixelsOf(const Place& place) const;
     void apply(HWND control, const Place& place) const;

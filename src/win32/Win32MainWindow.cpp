@@ -1,7 +1,7 @@
 #include "Win32MainWindow.h"
 
 #include "DialogKeys.h"
-#include "LeftToFit.h"
+#include "MainPlaces.h"
 #include "ObjectWindowProcedure.h"
 #include "Placed.h"
 #include "UnexpectedFailure.h"
@@ -20,6 +20,9 @@ constexpr UINT ActivateMessage = WM_APP + 1;
 namespace places = layout::frmMain;
 constexpr int ClientWidth = places::ClientWidth;
 constexpr int ClientHeight = places::ClientHeight;
+// The room a push button draws round its caption, in layout units, each
+// side: its raised edge, the focus rectangle inside that, and a margin.
+constexpr int ButtonFrame = 2 * 6;
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -44,21 +47,12 @@ RECT centredIn(const RECT& area, SIZE frame)
     return {left, top, left + frame.cx, top + frame.cy};
 }
 
-// Sizes the label to its text as drawn; a font wider than the one the layout
-// was drawn for moves it left rather than under the name box or out of the
-// window.
-void fitLabel(ControlLayout& controls, HWND label, const layout::Place& designed, int rightLimit)
-{
-    controls.moveLeft(label, leftToFit(designed.left, rightLimit, controls.fitToText(label)));
-}
-
-// Makes a label in the place fitLabel would move it to.
-void makeLabel(ControlLayout& controls, const wchar_t* caption, int id, const layout::Place& designed, int rightLimit)
+// Makes a label sized to its text; placeControls() puts it where the text
+// needs.
+void makeLabel(ControlLayout& controls, const wchar_t* caption, int id, const layout::Place& designed)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
-    layout::Place place = controls.fitted(caption, designed);
-    place.left = leftToFit(designed.left, rightLimit, place.width);
-    controls.create(WC_STATICW, caption, id, style, 0, place);
+    controls.create(WC_STATICW, caption, id, style, 0, controls.fitted(caption, designed));
 }
 
 } // namespace
@@ -81,8 +75,8 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance, const rules::Words& words)
     // just before an edit box as the box's name. A name is shown as it is,
     // an ampersand included.
     makeLabel(m_layout, toWide(rules::placed(words.text("Current save folder: My Documents\\%1$s"), {"SH3"})).c_str(),
-              Label2, places::Label2, ClientWidth);
-    makeLabel(m_layout, text("New save folder: My Documents\\").c_str(), Label1, places::Label1, places::edtFN.left);
+              Label2, places::Label2);
+    makeLabel(m_layout, text("New save folder: My Documents\\").c_str(), Label1, places::Label1);
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
     const HWND name =
         m_layout.create(WC_EDITW, L"", edtFN, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, places::edtFN);
@@ -93,8 +87,9 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance, const rules::Words& words)
                     places::btnReadme);
     m_layout.create(WC_BUTTONW, text("Cancel").c_str(), btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0,
                     places::btnCancel);
-    // A menu bar that wraps, or another resolution than the screen's, moves
-    // it after all.
+    placeControls();
+    // A menu bar that wraps, a text that widens the window, or another
+    // resolution than the screen's, moves it after all.
     placeCentred();
     m_focus = name;
 }
@@ -111,16 +106,36 @@ void Win32MainWindow::placeCentred()
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT place = centredIn(monitor.rcWork, m_layout.windowSizeFor(ClientWidth, ClientHeight));
+    const RECT place = centredIn(monitor.rcWork, m_layout.windowSizeFor(m_clientWidth, ClientHeight));
     RECT frame;
     ::GetWindowRect(m_window, &frame);
     RECT client;
     ::GetClientRect(m_window, &client);
     // Under Wine each move is a round trip to the server and the X server.
-    if (frame.left == place.left && frame.top == place.top && client.right == m_layout.scale(ClientWidth)
+    if (frame.left == place.left && frame.top == place.top && client.right == m_layout.scale(m_clientWidth)
         && client.bottom == m_layout.scale(ClientHeight))
         return;
-    m_layout.placeWindow(place.left, place.top, ClientWidth, ClientHeight);
+    m_layout.placeWindow(place.left, place.top, m_clientWidth, ClientHeight);
+}
+
+void Win32MainWindow::placeControls()
+{
+    const auto item = [this](int id) { return ::GetDlgItem(m_window, id); };
+    MainPlaces::Needs needs;
+    needs.currentFolder = m_layout.captionWidth(item(Label2));
+    needs.newFolder = m_layout.captionWidth(item(Label1));
+    needs.save = m_layout.captionWidth(item(btnSave)) + ButtonFrame;
+    needs.readme = m_layout.captionWidth(item(btnReadme)) + ButtonFrame;
+    needs.cancel = m_layout.captionWidth(item(btnCancel)) + ButtonFrame;
+    // Windows wraps a menu bar too narrow for its titles: none is hidden.
+    const MainPlaces grown = MainPlaces::forNeeds(needs);
+    m_layout.putFitted(item(Label2), grown.Label2);
+    m_layout.putFitted(item(Label1), grown.Label1);
+    m_layout.put(item(edtFN), grown.edtFN);
+    m_layout.put(item(btnSave), grown.btnSave);
+    m_layout.put(item(btnReadme), grown.btnReadme);
+    m_layout.put(item(btnCancel), grown.btnCancel);
+    m_clientWidth = grown.clientWidth;
 }
 
 void Win32MainWindow::show(int showCommand)
@@ -158,10 +173,9 @@ LRESULT Win32MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED: {
         m_layout.setDpi(HIWORD(wParam));
-        fitLabel(m_layout, ::GetDlgItem(m_window, Label1), places::Label1, places::edtFN.left);
-        fitLabel(m_layout, ::GetDlgItem(m_window, Label2), places::Label2, ClientWidth);
+        placeControls();
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        m_layout.placeWindow(suggested->left, suggested->top, ClientWidth, ClientHeight);
+        m_layout.placeWindow(suggested->left, suggested->top, m_clientWidth, ClientHeight);
         return 0;
     }
     case WM_NOTIFY: {
@@ -300,7 +314,11 @@ void Win32MainWindow::setCurrentFolderCaption(const std::string& caption, Hint h
 {
     const HWND label = ::GetDlgItem(m_window, Label2);
     ::SetWindowTextW(label, toWide(caption).c_str());
-    fitLabel(m_layout, label, places::Label2, ClientWidth);
+    // A caption that needs more room widens the window.
+    const int width = m_clientWidth;
+    placeControls();
+    if (m_clientWidth != width)
+        placeCentred();
     setHint(std::move(hint));
 }
 

@@ -83,11 +83,15 @@ private:
     // Centres the window on its monitor's work area, with the layout's
     // client area.
     void placeCentred();
+    // Puts the controls where the room their texts need in the window's font
+    // puts them (MainPlaces.h), and keeps the client width that takes.
+    void placeControls();
     void giveFocus(HWND control);
     void enableControl(HWND control, bool enabled);
 
     HWND m_window = nullptr;
     ControlLayout m_layout;
+    int m_clientWidth = layout::frmMain::ClientWidth;
     HWND m_tooltip = nullptr;
     Hint m_hint;
     // The text the tooltip shows now; it reads it from here.

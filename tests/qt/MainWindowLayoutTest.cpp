@@ -74,6 +74,24 @@ TEST_F(MainWindowLayout, NoLabelIsCutOrRunsIntoTheNameBox)
     EXPECT_LE(window.Label1->geometry().right(), window.edtFN->x());
 }
 
+// A caption longer than the window, as a language with long words may give,
+// widens it; back to one that fits, the window has the layout's width again.
+TEST_F(MainWindowLayout, WidensForACurrentFolderCaptionThatNeedsTheRoomAndNoFurther)
+{
+    window.setCurrentFolderCaption("Current save folder, a long way of saying it: My Documents\\SH3");
+    const QWidget* client = window.centralWidget();
+    EXPECT_GT(client->width(), places::ClientWidth);
+    EXPECT_GE(window.Label2->width(), QFontMetrics(window.Label2->font()).horizontalAdvance(window.Label2->text()));
+    EXPECT_GE(window.Label2->x(), 0);
+    EXPECT_LE(window.Label2->geometry().right(), client->width());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the border stays fixed";
+    EXPECT_GE(window.width(), client->width());
+
+    window.setCurrentFolderCaption("Current save folder: My Documents\\SH3");
+    EXPECT_EQ(client->width(), places::ClientWidth);
+    EXPECT_EQ(window.Label2->x(), places::Label2.left);
+}
+
 TEST_F(MainWindowLayout, TabsFromTheNameBoxThroughTheButtons)
 {
     const QWidget* expected[] = {window.edtFN, window.btnSave, window.btnReadme, window.btnCancel};

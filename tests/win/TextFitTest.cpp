@@ -7,6 +7,7 @@
 // BUNKWICK_SESSION_FONTS (wine or stock).
 
 #include "About.h"
+#include "CatalogueWords.h"
 #include "ControlQueries.h"
 #include "Logo.h"
 #include "RecordingMessageBoxes.h"
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <iostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -76,12 +79,17 @@ void expectEveryControlInside(HWND window)
         EXPECT_TRUE(insideClientArea(child)) << "control " << ::GetDlgCtrlID(child);
 }
 
-// The family of the font drawn where Tahoma is asked for, as the font's own
-// tables name it: Tahoma itself, or what stands in for it.
-std::wstring familyDrawnForTahoma()
+HFONT fontOf(const wchar_t* face)
 {
-    const HFONT font = ::CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    return ::CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+}
+
+// The family of the font drawn where the face is asked for, as the font's
+// own tables name it: that face itself, or what stands in for it.
+std::wstring familyDrawnFor(const wchar_t* face)
+{
+    const HFONT font = fontOf(face);
     const HDC screen = ::GetDC(nullptr);
     const HGDIOBJ old = ::SelectObject(screen, font);
     std::wstring family;
@@ -104,10 +112,54 @@ TEST(SessionUnderTest, HasTheResolutionAndFontsItNames)
     Win32MainWindow window(::GetModuleHandleW(nullptr));
     EXPECT_EQ(ControlLayout::dpiOf(window.handle()),
               static_cast<unsigned>(std::stoi(sessionSetting("BUNKWICK_SESSION_DPI", "96"))));
-    const std::wstring family = familyDrawnForTahoma();
+    const std::wstring family = familyDrawnFor(L"Tahoma");
     EXPECT_EQ(family == L"Tahoma", sessionSetting("BUNKWICK_SESSION_FONTS", "wine") == "wine")
         << "Tahoma is drawn in a prefix with Wine's fonts, and in no other; here "
         << std::string(family.begin(), family.end());
+}
+
+// The width of the text as the face draws it, fonts linked to it included.
+LONG widthIn(const wchar_t* face, const std::wstring& text)
+{
+    const HFONT font = fontOf(face);
+    const HDC screen = ::GetDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(screen, font);
+    SIZE size{};
+    ::GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(font);
+    return size.cx;
+}
+
+// The first face the system links to Tahoma for the characters it lacks.
+std::wstring faceLinkedToTahoma()
+{
+    wchar_t links[1024] = {};
+    DWORD size = sizeof links - sizeof(wchar_t);
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                       L"Tahoma", RRF_RT_REG_MULTI_SZ, nullptr, links, &size)
+        != ERROR_SUCCESS)
+        return {};
+    // "file,face", the first of a list.
+    const std::wstring first = links;
+    const std::size_t comma = first.find(L',');
+    return comma == std::wstring::npos ? std::wstring() : first.substr(comma + 1);
+}
+
+// Japanese and Chinese texts under Tahoma are drawn in the font linked to
+// it, which holds their characters, rather than as empty boxes.
+TEST(SessionUnderTest, DrawsJapaneseAndChineseInTheFontLinkedToTahoma)
+{
+    const std::wstring face = faceLinkedToTahoma();
+    ASSERT_FALSE(face.empty()) << "no font is linked to Tahoma; tests/wine/wine-session.sh links WenQuanYi Micro Hei";
+    ASSERT_EQ(familyDrawnFor(face.c_str()), face) << "the linked font is not installed: install fonts-wqy-microhei";
+    // "Save folder" in Japanese, and in Chinese.
+    for (const std::wstring text : {L"\u30BB\u30FC\u30D6\u30D5\u30A9\u30EB\u30C0\u30FC", L"\u5B58\u6863\u6587\u4EF6\u5939"}) {
+        EXPECT_GT(widthIn(face.c_str(), text), 0);
+        EXPECT_EQ(widthIn(L"Tahoma", text), widthIn(face.c_str(), text));
+    }
+    std::cout << "Japanese and Chinese are drawn in " << std::string(face.begin(), face.end()) << "\n";
 }
 
 struct NameCase {
@@ -136,6 +188,22 @@ TEST_P(MainWindowText, FitsItsLabelsAndTheLabelsEndBeforeTheNameBox)
     EXPECT_TRUE(textFits(label2));
     EXPECT_LE(placeInParent(label1).right, placeInParent(control(Win32MainWindow::edtFN)).left);
     expectEveryControlInside(window.handle());
+}
+
+// A caption longer than the window, as a language with long words may give,
+// widens it; back to one that fits, the window has the layout's width again.
+TEST(MainWindowWidth, WidensForACurrentFolderCaptionThatNeedsTheRoomAndNoFurther)
+{
+    Win32MainWindow window(::GetModuleHandleW(nullptr));
+    const HWND label = ::GetDlgItem(window.handle(), Win32MainWindow::Label2);
+    const int laidOut = clientOf(window.handle()).right;
+    window.setCurrentFolderCaption("Current save folder, a long way of saying it: My Documents\\SH3");
+    EXPECT_GT(clientOf(window.handle()).right, laidOut);
+    EXPECT_TRUE(textFits(label));
+    expectEveryControlInside(window.handle());
+    window.setCurrentFolderCaption("Current save folder: My Documents\\SH3");
+    EXPECT_EQ(clientOf(window.handle()).right, laidOut);
+    dropQuitRequest();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,6 +352,125 @@ TEST(ChooserWindowText, ShowsTheStatusWholeWithThreeLongPlacesCutShort)
     ::GetMonitorInfoW(::MonitorFromWindow(chooser, MONITOR_DEFAULTTONEAREST), &monitor);
     EXPECT_GE(frame.top, monitor.rcWork.top);
     EXPECT_LE(frame.bottom, monitor.rcWork.bottom) << "the window grew past the screen";
+}
+
+// English and each language the program carries as a CATALOGUE_ resource,
+// this program carrying the same ones.
+struct Language {
+    std::string name;
+    std::string_view catalogue;
+
+    rules::Words words() const
+    {
+        return rules::catalogueWords([catalogue = catalogue] { return catalogue; });
+    }
+};
+
+BOOL CALLBACK addCatalogue(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR found)
+{
+    if (IS_INTRESOURCE(name) || std::wcsncmp(name, L"CATALOGUE_", 10) != 0)
+        return TRUE;
+    const HRSRC resource = ::FindResourceW(module, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    const HGLOBAL loaded = ::LoadResource(module, resource);
+    const std::wstring language = name + 10;
+    reinterpret_cast<std::vector<Language>*>(found)->push_back(
+        {std::string(language.begin(), language.end()),
+         std::string_view(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(module, resource))});
+    return TRUE;
+}
+
+std::vector<Language> everyLanguage()
+{
+    std::vector<Language> languages{{"EN", {}}};
+    ::EnumResourceNamesW(nullptr, MAKEINTRESOURCEW(10), addCatalogue, reinterpret_cast<LONG_PTR>(&languages));
+    return languages;
+}
+
+TEST(EveryLanguageText, TheProgramCarriesEveryLanguageOfTheBuild)
+{
+    EXPECT_EQ(everyLanguage().size(), 1 + static_cast<std::size_t>(BUNKWICK_LANGUAGE_COUNT));
+}
+
+::testing::AssertionResult captionFits(HWND button)
+{
+    // A button's frame and focus rectangle take a few pixels each side.
+    const SIZE caption = textSize(button);
+    const int room = clientOf(button).right;
+    if (caption.cx + ::MulDiv(8, static_cast<int>(ControlLayout::dpiOf(button)), 96) <= room)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a caption " << caption.cx << " wide in a button of " << room;
+}
+
+TEST(EveryLanguageText, FitsTheMainWindowAndWidensItOnlyForOtherLanguages)
+{
+    for (const Language& language : everyLanguage()) {
+        SCOPED_TRACE(language.name);
+        Win32MainWindow window(::GetModuleHandleW(nullptr), language.words());
+        const auto control = [&window](int id) { return ::GetDlgItem(window.handle(), id); };
+        EXPECT_TRUE(textFits(control(Win32MainWindow::Label1)));
+        EXPECT_TRUE(textFits(control(Win32MainWindow::Label2)));
+        EXPECT_LE(placeInParent(control(Win32MainWindow::Label1)).right,
+                  placeInParent(control(Win32MainWindow::edtFN)).left);
+        for (const int id : {Win32MainWindow::btnSave, Win32MainWindow::btnReadme, Win32MainWindow::btnCancel})
+            EXPECT_TRUE(captionFits(control(id))) << "button " << id;
+        expectEveryControlInside(window.handle());
+        const int dpi = static_cast<int>(ControlLayout::dpiOf(window.handle()));
+        const int width = ::MulDiv(clientOf(window.handle()).right, 96, dpi);
+        EXPECT_GE(width, layout::frmMain::ClientWidth);
+        if (language.name == "EN") {
+            EXPECT_EQ(clientOf(window.handle()).right, ::MulDiv(layout::frmMain::ClientWidth, dpi, 96));
+        }
+        std::cout << language.name << " at " << dpi << " dpi: main window " << width << " wide, "
+                  << width - layout::frmMain::ClientWidth << " more than laid out\n";
+        dropQuitRequest();
+    }
+}
+
+TEST(EveryLanguageText, FitsTheAboutWindow)
+{
+    for (const Language& language : everyLanguage()) {
+        SCOPED_TRACE(language.name);
+        const rules::Words words = language.words();
+        Win32MainWindow owner(::GetModuleHandleW(nullptr), words);
+        Win32AboutWindow about(::GetModuleHandleW(nullptr), owner.handle(), logoJpeg(), words);
+        RecordingMessageBoxes boxes;
+        TfrmAbout form(about, boxes, BUNKWICK_EXECUTABLE, words);
+        form.FormCreate();
+        EXPECT_TRUE(boxes.met.empty());
+        for (const int id : {Win32AboutWindow::lblTitle, Win32AboutWindow::lblVersion, Win32AboutWindow::lblCopyright})
+            EXPECT_TRUE(textFits(::GetDlgItem(about.handle(), id))) << "label " << id;
+        EXPECT_TRUE(captionFits(::GetDlgItem(about.handle(), Win32AboutWindow::btnOK)));
+        expectEveryControlInside(about.handle());
+        const int dpi = static_cast<int>(ControlLayout::dpiOf(about.handle()));
+        const int width = ::MulDiv(clientOf(about.handle()).right, 96, dpi);
+        std::cout << language.name << " at " << dpi << " dpi: About window " << width << " wide, "
+                  << width - layout::frmAbout::ClientWidth << " more than laid out\n";
+        dropQuitRequest();
+    }
+}
+
+// The list's label and the buttons; the line under the list wraps, and is
+// checked in English above.
+TEST(EveryLanguageText, FitsTheChoosersLabelAndButtons)
+{
+    for (const Language& language : everyLanguage()) {
+        SCOPED_TRACE(language.name);
+        RecordingMessageBoxes boxes;
+        ChooserServices services;
+        services.words = language.words();
+        services.findCopies = [](const std::atomic<bool>&, const gamesearch::CopyFound&) {
+            return gamesearch::SearchResult{};
+        };
+        Win32ChooserWindow window(::GetModuleHandleW(nullptr), boxes, services);
+        const HWND chooser = window.handle();
+        EXPECT_TRUE(textFits(::GetDlgItem(chooser, Win32ChooserWindow::lblCopies)));
+        for (const int id : {Win32ChooserWindow::btnBrowse, Win32ChooserWindow::btnOK, Win32ChooserWindow::btnCancel})
+            EXPECT_TRUE(captionFits(::GetDlgItem(chooser, id))) << "button " << id;
+        EXPECT_LE(placeInParent(::GetDlgItem(chooser, Win32ChooserWindow::btnBrowse)).right,
+                  placeInParent(::GetDlgItem(chooser, Win32ChooserWindow::btnOK)).left);
+        expectEveryControlInside(chooser);
+        dropQuitRequest();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

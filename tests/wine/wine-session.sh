@@ -49,6 +49,24 @@ set_dpi() {
   [[ $now == "$dpi" ]] || { echo "the prefix $WINEPREFIX kept LogPixels ${now:-unset}, not $dpi" >&2; exit 1; }
 }
 
+# Japanese and Chinese: a prefix as Debian makes it has no font for their
+# characters. Tahoma and the dialogs' own faces link to WenQuanYi Micro Hei,
+# which Wine finds among the system's fonts, as Windows links them to its
+# own Asian fonts (the SystemLink list Wine 8 and Wine 10 both read). The
+# prefix's Fonts folder stays as it was.
+cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+link_cjk_font() {
+  [[ -e $cjk_font ]] || {
+    echo "$cjk_font is missing: install fonts-wqy-microhei (scripts/install-deps.sh --tests)" >&2
+    exit 1
+  }
+  local face
+  for face in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2' 'Microsoft Sans Serif' 'Segoe UI'; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+      /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
+  done
+}
+
 case $action in
 start | start-stock)
   mkdir -p "$state"
@@ -73,6 +91,7 @@ start | start-stock)
   # as good.
   wineserver -p </dev/null >/dev/null 2>&1 || true
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  link_cjk_font
   if [[ $action == start-stock ]]; then
     set_dpi "$3"
     # Wine lists there the fonts it found outside the prefix: its own data
