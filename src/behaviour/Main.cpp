@@ -282,11 +282,13 @@ void TfrmMain::btnReadmeClick()
 
 void TfrmMain::readmeNotOpened(const std::string& detail)
 {
+    // TRANSLATORS: %1$s is a file's name, ReadMe.htm.
+    const std::string headline = rules::placed(words().text("%1$s could not be opened."), {ReadmeName});
     // TRANSLATORS: %1$s is the system's own words on what went wrong.
-    m_boxes.show(MessageBoxes::Kind::Warning, rules::placed(words().text("%1$s could not be opened."), {ReadmeName}),
-                 rules::placed(words().text("%1$s\n\nMake sure a program that opens .htm files, such as a web browser, "
-                                            "is installed, then press Readme again."),
-                               {detail}));
+    const std::string advice = rules::placed(words().text("%1$s\n\nMake sure a program that opens .htm files, such "
+                                                          "as a web browser, is installed, then press Readme again."),
+                                             {detail});
+    m_boxes.show(MessageBoxes::Kind::Warning, headline, advice);
 }
 
 void TfrmMain::btnCancelClick()

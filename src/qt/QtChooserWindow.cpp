@@ -34,20 +34,20 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     , m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmChooser"));
-    const auto words = [this](const char* english) { return QString::fromStdString(m_form.words().text(english)); };
+    const auto text = [this](const char* english) { return QString::fromStdString(m_form.words().text(english)); };
     setFont(classicFont());
     setFixedSize(places::ClientWidth, places::ClientHeight);
     // Fixed border, no help button: the size the layout was made for.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    lblCopies = new QLabel(words("&Copies of the game found on this computer:"), this);
+    lblCopies = new QLabel(text("&Copies of the game found on this computer:"), this);
     lblCopies->setGeometry(layoutRect(places::lblCopies));
 
     lstCopies = new QTreeWidget(this);
     lstCopies->setGeometry(layoutRect(places::lstCopies));
     lstCopies->setColumnCount(3);
     lstCopies->setHeaderLabels(
-        {words("Game folder"), words("Found in"), words("Save folder")});
+        {text("Game folder"), text("Found in"), text("Save folder")});
     lstCopies->setColumnWidth(0, places::FolderColumnWidth);
     lstCopies->setColumnWidth(1, places::SourceColumnWidth);
     lstCopies->setRootIsDecorated(false);
@@ -60,8 +60,8 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     lblCopies->setBuddy(lstCopies);
     // Read by its label and by a name of its own where a screen reader asks
     // for one.
-    lstCopies->setAccessibleName(words("Copies of the game found"));
-    lstCopies->setAccessibleDescription(words("Each copy's folder, where it was found and the save folder its "
+    lstCopies->setAccessibleName(text("Copies of the game found"));
+    lstCopies->setAccessibleDescription(text("Each copy's folder, where it was found and the save folder its "
                                               "library names. Enter opens the one selected."));
 
     lblStatus = new QLabel(this);
@@ -70,9 +70,9 @@ QtChooserWindow::QtChooserWindow(ChooserServices services, MessageBoxes& boxes, 
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnBrowse = layoutButton(words("&Browse..."), this, places::btnBrowse);
-    btnOK = layoutButton(words("OK"), this, places::btnOK);
-    btnCancel = layoutButton(words("Cancel"), this, places::btnCancel);
+    btnBrowse = layoutButton(text("&Browse..."), this, places::btnBrowse);
+    btnOK = layoutButton(text("OK"), this, places::btnOK);
+    btnCancel = layoutButton(text("Cancel"), this, places::btnCancel);
     // Enter anywhere in the window takes the copy selected.
     btnOK->setDefault(true);
     setTabOrder(lstCopies, btnBrowse);

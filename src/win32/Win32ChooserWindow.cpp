@@ -50,8 +50,8 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // Windows' accessibility reads the static that comes just before a
     // control as its name. Paths are shown as they are, ampersands too.
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-    const auto words = [this](const char* english) { return toWide(m_form.words().text(english)); };
-    m_layout.create(WC_STATICW, words("Copies of the game found on this computer:").c_str(), lblCopies,
+    const auto text = [this](const char* english) { return toWide(m_form.words().text(english)); };
+    m_layout.create(WC_STATICW, text("Copies of the game found on this computer:").c_str(), lblCopies,
                     child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, places::lblCopies);
     const HWND list = m_layout.create(WC_LISTVIEWW, L"", lstCopies,
                                       child | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
@@ -60,7 +60,7 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     // A path too long for its column shows whole in a tip over it.
     constexpr DWORD listStyle = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle, listStyle);
-    std::wstring headers[] = {words("Game folder"), words("Found in"), words("Save folder")};
+    std::wstring headers[] = {text("Game folder"), text("Found in"), text("Save folder")};
     for (int column = 0; column < 3; ++column) {
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_SUBITEM;
@@ -70,9 +70,9 @@ Win32ChooserWindow::Win32ChooserWindow(HINSTANCE instance, MessageBoxes& boxes, 
     }
     sizeColumns();
     m_layout.create(WC_STATICW, L"", lblStatus, child | SS_LEFT | SS_NOPREFIX, 0, places::lblStatus);
-    m_layout.create(WC_BUTTONW, words("&Browse...").c_str(), btnBrowse, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnBrowse);
-    m_layout.create(WC_BUTTONW, words("OK").c_str(), btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, places::btnOK);
-    m_layout.create(WC_BUTTONW, words("Cancel").c_str(), btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
+    m_layout.create(WC_BUTTONW, text("&Browse...").c_str(), btnBrowse, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnBrowse);
+    m_layout.create(WC_BUTTONW, text("OK").c_str(), btnOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, places::btnOK);
+    m_layout.create(WC_BUTTONW, text("Cancel").c_str(), btnCancel, child | WS_TABSTOP | BS_PUSHBUTTON, 0, places::btnCancel);
     m_layout.placeWindow(place.left, place.top, ClientWidth, ClientHeight);
 
     run(&TfrmChooser::FormCreate);
