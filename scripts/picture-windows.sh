@@ -5,18 +5,21 @@
 # Usage: picture_windows MAIN_PNG ABOUT_PNG PATIENCE
 picture_windows() {
   local main_png=$1 about_png=$2 patience=$3
-  frame() { xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4; exit}'; }
-  x11_only_window "$patience" Bunkwick
-  local main=$window
-  x11_wait_until "$patience" "keyboard focus on the main window" x11_has_focus "$main"
-  import -window "$(frame "$main")" "$main_png"
-
+  picture_window Bunkwick "$main_png" "$patience"
   xdotool key --delay 100 alt+h a
-  x11_only_window "$patience" "About Bunkwick"
-  x11_wait_until "$patience" "keyboard focus on the About window" x11_has_focus "$window"
-  import -window "$(frame "$window")" "$about_png"
+  picture_window "About Bunkwick" "$about_png" "$patience"
   xdotool key Return
-  echo "wrote $main_png and $about_png"
+}
+
+# picture_window TITLE PNG PATIENCE: pictures the one window titled TITLE,
+# with the frame the window manager drew, once it has the keyboard; leaves
+# its id in $window.
+picture_window() {
+  local title=$1 png=$2 patience=$3
+  x11_only_window "$patience" "$title"
+  x11_wait_until "$patience" "keyboard focus on the window titled $title" x11_has_focus "$window"
+  import -window "$(xwininfo -id "$window" -tree | awk '/Parent window id:/ {print $4; exit}')" "$png"
+  echo "wrote $png"
 }
 
 # picture_chooser PNG PATIENCE READY [ARGUMENT...]: pictures the chooser,
