@@ -31,7 +31,7 @@ list_filled() { /usr/bin/python3 "$root/tests/e2e/chooser-rows.py" 1 6 >/dev/nul
 for dpi in 96 144; do
   scale=1
   [[ $dpi == 144 ]] && scale=1.5
-  x11_spawn "chooser-$dpi" env -C "$x11_dir/elsewhere" -u WINEPREFIX HOME="$home" QT_SCALE_FACTOR=$scale \
+  x11_spawn "chooser-$dpi" env -C "$x11_dir/elsewhere" -u WINEPREFIX -u XDG_CONFIG_HOME HOME="$home" QT_SCALE_FACTOR=$scale \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bunkwick"
   pid=$x11_last_pid
   png=$root/docs/chooser.png
