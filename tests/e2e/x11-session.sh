@@ -5,6 +5,8 @@
 # exits, and what each one printed is shown when the script fails.
 # Waiting is always for something to become true, with a deadline.
 
+source "$(dirname "${BASH_SOURCE[0]}")/english-messages.sh"
+
 x11_pids=()
 x11_dir=$(mktemp -d "${TMPDIR:-/tmp}/bunkwick-x11.XXXXXX")
 

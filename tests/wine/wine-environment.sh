@@ -9,6 +9,8 @@ export WINEDLLOVERRIDES=winemenubuilder.exe=d
 # expect Windows-1252 and English (what Wine makes of the C locale),
 # whatever the machine's own locale.
 export LC_ALL=C.UTF-8
+# and a list of languages, which Wine reads before the locale, goes.
+unset LANGUAGE
 if [[ -s $1/display ]]; then
   DISPLAY=$(cat "$1/display")
   export DISPLAY
