@@ -9,7 +9,7 @@ export WINEDLLOVERRIDES=winemenubuilder.exe=d
 # expect Windows-1252 and English (what Wine makes of the C locale),
 # whatever the machine's own locale.
 export LC_ALL=C.UTF-8
-# and a list of languages, which Wine reads before the locale, goes.
+# A list of languages (LANGUAGE) would come before the locale: it goes too.
 unset LANGUAGE
 if [[ -s $1/display ]]; then
   DISPLAY=$(cat "$1/display")
