@@ -119,6 +119,31 @@ inline constexpr StatusPlaces placesForStatus(int statusHeight, int roomHeight)
             ClientHeight + down};
 }
 
+// The room each button's caption needs, in layout units, with the frame
+// the toolkit draws round it.
+struct ButtonNeeds {
+    int browse = 0;
+    int ok = 0;
+    int cancel = 0;
+};
+
+// The buttons of `places` wide enough for their captions: the layout's own
+// widths while a caption fits, as the English ones do; wider where another
+// language's needs more. Browse keeps its left edge and Cancel its right,
+// and OK keeps its gap to Cancel: the room between Browse and OK takes it.
+inline constexpr StatusPlaces widenedButtons(StatusPlaces places, const ButtonNeeds& needs)
+{
+    const auto wider = [](int width, int need) { return need > width ? need : width; };
+    const int gap = btnCancel.left - (btnOK.left + btnOK.width);
+    const int right = places.btnCancel.left + places.btnCancel.width;
+    places.btnBrowse.width = wider(btnBrowse.width, needs.browse);
+    places.btnCancel.width = wider(btnCancel.width, needs.cancel);
+    places.btnCancel.left = right - places.btnCancel.width;
+    places.btnOK.width = wider(btnOK.width, needs.ok);
+    places.btnOK.left = places.btnCancel.left - gap - places.btnOK.width;
+    return places;
+}
+
 } // namespace frmChooser
 
 } // namespace layout

@@ -156,7 +156,8 @@ void QtChooserWindow::setStatus(const std::string& text)
     const int frame = frameGeometry().height() - geometry().height();
     const int room = screen ? screen->availableGeometry().height() - frame : places::ClientHeight;
     const places::StatusPlaces placed =
-        places::placesForStatus(lblStatus->heightForWidth(places::lblStatus.width), room);
+        places::widenedButtons(places::placesForStatus(lblStatus->heightForWidth(places::lblStatus.width), room),
+                               {buttonNeed(btnBrowse), buttonNeed(btnOK), buttonNeed(btnCancel)});
     setFixedSize(places::ClientWidth, placed.clientHeight);
     lstCopies->setGeometry(layoutRect(placed.lstCopies));
     lblStatus->setGeometry(layoutRect(placed.lblStatus));

@@ -35,18 +35,6 @@ void setLabelText(QLabel* label, const QString& caption)
     label->adjustSize();
 }
 
-// The width a button needs for its caption: the text as the button's font
-// draws it, in the frame and margin its style draws round it. The style's
-// own wish for a wider button is left out, so that the layout's width holds
-// wherever the caption fits it.
-int buttonNeed(const QPushButton* button)
-{
-    const QStyle* style = button->style();
-    QString caption = button->text();
-    caption.remove(QLatin1Char('&'));
-    return button->fontMetrics().horizontalAdvance(caption) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-}
 
 void put(QWidget* control, const layout::Place& place)
 {

@@ -172,6 +172,11 @@ int ControlLayout::captionWidth(HWND control)
     return static_cast<int>(textSize(captionOf(control)).cx);
 }
 
+int ControlLayout::buttonNeed(HWND button)
+{
+    return captionWidth(button) + 2 * 6;
+}
+
 void ControlLayout::put(HWND control, Place place)
 {
     Place* placed = placeOf(control);

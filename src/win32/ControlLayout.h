@@ -60,6 +60,10 @@ public:
     void move(HWND control, Place place);
     // The width of the control's text as drawn, in layout units.
     int captionWidth(HWND control);
+    // The width a push button needs for its caption, in layout units: the
+    // text with the room the button draws round it, its raised edge, the
+    // focus rectangle inside that, and a margin, each side.
+    int buttonNeed(HWND button);
     // Puts the control in the place, if it is not there already: under Wine
     // each move is a round trip to the server.
     void put(HWND control, Place place);

@@ -101,8 +101,10 @@ void Win32ChooserWindow::placeForStatus()
     const SIZE frame = m_layout.windowSizeFor(ClientWidth, ClientHeight);
     const int frameHeight = m_layout.unscale(frame.cy) - ClientHeight;
     const int room = m_layout.unscale(monitor.rcWork.bottom - monitor.rcWork.top) - frameHeight;
+    const auto need = [this](int id) { return m_layout.buttonNeed(::GetDlgItem(m_window, id)); };
     const places::StatusPlaces placed =
-        places::placesForStatus(m_layout.wrappedHeight(text, places::lblStatus.width), room);
+        places::widenedButtons(places::placesForStatus(m_layout.wrappedHeight(text, places::lblStatus.width), room),
+                               {need(btnBrowse), need(btnOK), need(btnCancel)});
     const std::pair<int, layout::Place> moved[] = {{lstCopies, placed.lstCopies}, {lblStatus, placed.lblStatus},
                                                    {btnBrowse, placed.btnBrowse}, {btnOK, placed.btnOK},
                                                    {btnCancel, placed.btnCancel}};

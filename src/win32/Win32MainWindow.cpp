@@ -20,9 +20,6 @@ constexpr UINT ActivateMessage = WM_APP + 1;
 namespace places = layout::frmMain;
 constexpr int ClientWidth = places::ClientWidth;
 constexpr int ClientHeight = places::ClientHeight;
-// The room a push button draws round its caption, in layout units, each
-// side: its raised edge, the focus rectangle inside that, and a margin.
-constexpr int ButtonFrame = 2 * 6;
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -124,9 +121,9 @@ void Win32MainWindow::placeControls()
     MainPlaces::Needs needs;
     needs.currentFolder = m_layout.captionWidth(item(Label2));
     needs.newFolder = m_layout.captionWidth(item(Label1));
-    needs.save = m_layout.captionWidth(item(btnSave)) + ButtonFrame;
-    needs.readme = m_layout.captionWidth(item(btnReadme)) + ButtonFrame;
-    needs.cancel = m_layout.captionWidth(item(btnCancel)) + ButtonFrame;
+    needs.save = m_layout.buttonNeed(item(btnSave));
+    needs.readme = m_layout.buttonNeed(item(btnReadme));
+    needs.cancel = m_layout.buttonNeed(item(btnCancel));
     // Windows wraps a menu bar too narrow for its titles: none is hidden.
     const MainPlaces grown = MainPlaces::forNeeds(needs);
     m_layout.putFitted(item(Label2), grown.Label2);

@@ -58,3 +58,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.what; });
 
 } // namespace
+
+namespace {
+
+// The captions' needs, and where each button then lies.
+struct ButtonsCase {
+    const char* what;
+    places::ButtonNeeds needs;
+    layout::Place browse;
+    layout::Place ok;
+    layout::Place cancel;
+
+    friend void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ChooserButtons : public testing::TestWithParam<ButtonsCase> {};
+
+TEST_P(ChooserButtons, GrowForTheirCaptionsApartFromEachOther)
+{
+    const ButtonsCase& c = GetParam();
+    const places::StatusPlaces placed = places::widenedButtons(places::placesForStatus(0, 1000), c.needs);
+    EXPECT_EQ(placed.btnBrowse, c.browse);
+    EXPECT_EQ(placed.btnOK, c.ok);
+    EXPECT_EQ(placed.btnCancel, c.cancel);
+    EXPECT_LT(placed.btnBrowse.left + placed.btnBrowse.width, placed.btnOK.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, ChooserButtons,
+    testing::Values(
+        ButtonsCase{"captions_that_fit_keep_the_layout", {60, 30, 50}, places::btnBrowse, places::btnOK, places::btnCancel},
+        ButtonsCase{"a_long_browse_grows_to_the_right",
+                    {96, 30, 50},
+                    {8, 203, 96, 25},
+                    places::btnOK,
+                    places::btnCancel},
+        ButtonsCase{"a_long_cancel_grows_to_the_left_and_takes_ok_along",
+                    {60, 30, 90},
+                    places::btnBrowse,
+                    {301, 203, 75, 25},
+                    {382, 203, 90, 25}},
+        ButtonsCase{"a_long_ok_grows_to_the_left_keeping_its_gap",
+                    {60, 85, 50},
+                    places::btnBrowse,
+                    {306, 203, 85, 25},
+                    places::btnCancel}),
+    [](const testing::TestParamInfo<ButtonsCase>& info) { return std::string(info.param.what); });
+
+} // namespace

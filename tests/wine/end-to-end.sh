@@ -124,6 +124,15 @@ if [[ $case == save-cyrillic ]]; then
 elif [[ $case == about-japanese ]]; then
   made_locale ja_JP "$x11_dir/locales"
 fi
+# The locale's code page is the point of these runs; the program's words,
+# which they read, stay English. Wine takes the code page from the
+# character set's locale and the display language from the messages', which
+# must be a language: in C it takes the character set's.
+if ((${#locale_env[@]})); then
+  character_set=("${locale_env[@]/#LC_ALL=/LC_CTYPE=}")
+  made_locale en_US "$x11_dir/locales"
+  locale_env=(-u LC_ALL "${character_set[@]}" "${locale_env[@]/#LC_ALL=/LC_MESSAGES=}")
+fi
 
 # The texts of the controls of the window titled TITLE hold a line LINE, as
 # another Wine program reads them. An ordinary user's reader runs as that
