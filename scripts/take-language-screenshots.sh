@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of Bunkwick in other languages: the main window
-# in German and in Japanese, and the box of a start where the game is not in
+# in German and (Linux build) in Japanese, and the box of a start where the game is not in
 # Russian, at 96 dots per inch, and the German main window at 192. Of the
 # Linux build on a private X server under openbox, or with --windows of the
 # Windows build under Wine, in the Wine session of the windows-debug build,
@@ -70,7 +70,9 @@ picture_main() {
 }
 
 picture_main de de_DE 96 "$root/docs/${prefix}main-window-de.png"
-picture_main ja ja_JP 96 "$root/docs/${prefix}main-window-ja.png"
+# Under Wine in a Japanese locale the controls' font finds no Japanese
+# characters here: that picture is taken of the Linux build alone.
+[[ $windows == yes ]] || picture_main ja ja_JP 96 "$root/docs/main-window-ja.png"
 
 # Started where the game is not: the box that says so, titled in Russian
 # as the build's catalogue words it.
