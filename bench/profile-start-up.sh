@@ -5,8 +5,10 @@
 # the steps inside it indented. Instruction counts, unlike times, do not
 # depend on what else the machine is doing.
 #
-# Usage: bench/profile-start-up.sh [--program PATH] [--mapping-processes N]
+# Usage: bench/profile-start-up.sh [--program PATH] [--language LOCALE] [--mapping-processes N]
 #   --program PATH          profile this build of Bunkwick instead of this tree's
+#   --language LOCALE       start the programs in that locale and its language
+#                           (de_DE: German), English otherwise
 #   --mapping-processes N   with N other processes of the user running, each
 #                           with 300 files mapped (bench/MappingProcesses.cpp)
 set -euo pipefail
@@ -15,12 +17,14 @@ root=$PWD
 build=$root/build/bench
 program=$build/src/qt/bunkwick
 mapping_processes=0
+language=
 while (($# > 0)); do
   case $1 in
   --program) program=$(realpath "$2") ;;
   --mapping-processes) mapping_processes=$2 ;;
+  --language) language=$2 ;;
   *)
-    echo "usage: bench/profile-start-up.sh [--program PATH] [--mapping-processes N]" >&2
+    echo "usage: bench/profile-start-up.sh [--program PATH] [--language LOCALE] [--mapping-processes N]" >&2
     exit 2
     ;;
   esac
@@ -33,6 +37,12 @@ cmake --build --preset bench
 source "$root/tests/e2e/x11-session.sh"
 x11_start none
 scripts/make-demo-folder.sh "$x11_dir/demo"
+language_env=()
+if [[ -n $language ]]; then
+  source "$root/tests/e2e/russian-locale.sh"
+  made_locale "$language" "$x11_dir/locales"
+  language_env=("${locale_env[@]}" LANGUAGE="${language%%_*}")
+fi
 if ((mapping_processes > 0)); then
   x11_spawn mapping-processes "$build/bench/mapping-processes" --count "$mapping_processes" --files 300
   x11_wait_until 300 "$mapping_processes processes with their files mapped" \
@@ -46,7 +56,7 @@ profile() {
   shift 3
   local out=$x11_dir/$name.callgrind
   (cd "$x11_dir/demo" && "$build/bench/startup-probe" --timeout 300 --quiet 1000 "$title" \
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$program") >/dev/null 2>"$x11_dir/$name.log"
+    env "${language_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out" "$program") >/dev/null 2>"$x11_dir/$name.log"
   callgrind_annotate --inclusive=yes --threshold=100 "$out" >"$x11_dir/$name.annotated" 2>/dev/null
   echo "$name"
   local total step depth function ir
