@@ -5,8 +5,9 @@
 // own, so that the peak resident size belongs to that size alone.
 
 #include "FileRead.h"
-#include "ReplaceFileContents.h"
 #include "NameField.h"
+#include "ReplaceFileContents.h"
+#include "Words.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -42,7 +43,7 @@ void LoadPatchSave(benchmark::State& state)
         const std::string name = saves++ % 2 == 0 ? "AB1" : "AB2";
         std::string image = rules::patchNameField(std::move(read.bytes), name);
         const save::FileWriteResult written = save::replaceFileContents(
-            libraryName, image, rules::ExpectedBytes(image, rules::NameFieldIndex, fieldOnDisk));
+            rules::englishWords(), libraryName, image, rules::ExpectedBytes(image, rules::NameFieldIndex, fieldOnDisk));
         if (written.status != save::FileWriteResult::Status::Ok)
             throw std::runtime_error("the save failed: " + written.detail);
         size = image.size();
