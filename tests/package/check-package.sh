@@ -144,7 +144,14 @@ for language in "${catalogues[@]}"; do
     fail "the $language catalogue in the package does not read back"
   grep -q "^Comment\[$language\]=" "$unpacked/usr/share/applications/bunkwick.desktop" ||
     fail "the desktop entry has no comment in $language"
-  grep -q "<summary xml:lang=\"$language\">" "$unpacked/${metainfo#./}" ||
+  # Gettext writes the language's tag as its version has it: zh_CN, or in
+  # the form of BCP 47 with the script, zh-Hans-CN (Debian 13).
+  tag=$language
+  if [[ $language == *_* ]]; then
+    territory=${language#*_}
+    tag="${language%%_*}(_$territory|-$territory|-[A-Z][a-z]{3}-$territory)"
+  fi
+  grep -qE "<summary xml:lang=\"$tag\">" "$unpacked/${metainfo#./}" ||
     fail "the AppStream metadata has no summary in $language"
 done
 echo "catalogues: ${catalogues[*]:-none}"
